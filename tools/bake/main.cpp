@@ -1,0 +1,47 @@
+#include <chrono>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "tools/bake/Bake.h"
+#include "tools/bake/art/ContactSheet.h"
+
+namespace {
+
+void BakeAndReport(const Bake::Options& options) {
+    const auto start = std::chrono::steady_clock::now();
+    const Bake::Summary summary = Bake::BakeContent(options);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (summary.filesWritten == 0 && summary.filesRemoved == 0) return;
+    fmt::print("Baked in {:.1f} s: {} sprites drawn, {} files written, {} removed\n", elapsed.count(),
+               summary.spritesDrawn, summary.filesWritten, summary.filesRemoved);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Bake::Options options;
+    options.threadCount = std::thread::hardware_concurrency();
+    std::vector<std::pair<std::string, std::string>> sheets;
+    int sheetDensity = 1;
+
+    CLI::App app("Turns the content folder into the game's Assets tree, redoing only what changed.");
+    app.add_option("--content", options.content, "The sources")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--out", options.out, "The folder that receives Assets/")->required();
+    app.add_option("-j,--jobs", options.threadCount, "Threads to use; one for each core by default");
+    app.add_option("--sheet", sheets, "Afterwards, draw an atlas's contact sheet; may be repeated")
+        ->type_name("ATLAS FILE.png");
+    app.add_option("--sheet-density", sheetDensity, "The page that sheets are cut from")->check(CLI::Range(1, 2));
+    CLI11_PARSE(app, argc, argv);
+
+    options.toolVersion.Add(Bake::ReadFile("/proc/self/exe"));
+    BakeAndReport(options);
+    for (const auto& [atlas, file] : sheets) {
+        Bake::WriteContactSheet(Bake::ResourcesFolder(options.out), atlas, sheetDensity, file);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
