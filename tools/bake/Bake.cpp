@@ -1,6 +1,10 @@
 #include "tools/bake/Bake.h"
 
 #include "tools/bake/art/Art.h"
+#include "tools/bake/data/Copies.h"
+#include "tools/bake/data/Tables.h"
+#include "tools/bake/data/Texts.h"
+#include "tools/bake/sound/Sounds.h"
 
 namespace Bake {
 
@@ -17,7 +21,13 @@ Summary BakeContent(const Options& options) {
         .tasks{},
         .finishingTasks{},
     };
+    // The music and the large pictures take longest, so they start first.
+    PlanSounds(workshop);
     PlanArt(workshop);
+    PlanTables(workshop);
+    PlanTexts(workshop);
+    PlanResources(workshop);
+    PlanFonts(workshop);
 
     workshop.tasks.Run(options.threadCount);
     workshop.finishingTasks.Run(options.threadCount);

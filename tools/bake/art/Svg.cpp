@@ -45,6 +45,9 @@ pugi::xml_document ParseSvg(const std::string& text, const Path& file) {
         throw SourceError(file, static_cast<int>(breaks) + 1, result.description());
     }
     if (!document.child("svg")) throw SourceError(file, "the root element is not <svg>");
+    // librsvg 2.54 knows no such filter and silently draws nothing where it is applied.
+    if (document.select_node("//feDropShadow"))
+        throw SourceError(file, "use feGaussianBlur and feOffset, not feDropShadow");
     return document;
 }
 
