@@ -1,0 +1,99 @@
+#include <array>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+#include <stb/stb_image.h>
+
+#include "tests/tools/BakeFixture.h"
+
+namespace Bake {
+namespace {
+
+using Rgba = std::array<int, 4>;
+using Json = nlohmann::json;
+
+/// Read back by a decoder that shares nothing with our encoder.
+class Picture {
+public:
+    explicit Picture(const Path& file)
+        : mPixels(stbi_load(file.c_str(), &mWidth, &mHeight, nullptr, 4), stbi_image_free) {
+        if (!mPixels) throw std::runtime_error("cannot decode " + file.string());
+    }
+
+    Rgba At(int x, int y) const {
+        const stbi_uc* pixel = mPixels.get() + std::ptrdiff_t{4} * (y * mWidth + x);
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+
+private:
+    int mWidth = 0;
+    int mHeight = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> mPixels;
+};
+
+using BakeArt = BakeFixture;
+
+TEST_F(BakeArt, EachMemberOfAFamilyFillsItsRectangleAndMarginAtBothDensities) {
+    Write("art/atlases/Game_Card/chip.svg",
+          Svg("width='{{width}}' height='7'", "<rect width='100%' height='7' fill='{{ink}}'/>"));
+    Write("art/atlases/Game_Card/chip.tsv", "sprite\twidth\tink\nred\t5\t#f00\nblue\t9\t#00f\n");
+    RunBake();
+
+    const Json atlas = Json::parse(ReadFile(Baked("UI/Game/Atlas/Game_Card.atlas")));
+    for (const auto& [density, file] : {std::pair{1, "Game_Card.png"}, {2, "Game_Card@2x.png"}}) {
+        const Picture page(Baked("UI/Game/Atlas") / file);
+        ASSERT_EQ(Json({page.Width() / density, page.Height() / density}), atlas["size"]);
+        for (const auto& [name, colour] : {std::pair{"red", Rgba{255, 0, 0, 255}}, {"blue", Rgba{0, 0, 255, 255}}}) {
+            const auto [left, top, width, height] = atlas["sprites"][name]["rect"].get<std::array<int, 4>>();
+            for (int y = (top - 1) * density; y < (top + height + 1) * density; ++y) {
+                for (int x = (left - 1) * density; x < (left + width + 1) * density; ++x) {
+                    ASSERT_EQ(page.At(x, y), colour) << file << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(BakeArt, OverhangIsDrawnWithStraightAlphaAndNoDarkRim) {
+    Write("art/atlases/Home/glow.svg", Svg("width='10' height='8' data-overhang='4 1 2 3' data-slice='2'",
+                                           "<rect x='-4' width='2' height='8' fill='#ff0' fill-opacity='0.2'/>"));
+    RunBake();
+
+    const Json sprite = Json::parse(ReadFile(Baked("UI/Home/Atlas/Home.atlas")))["sprites"]["glow"];
+    EXPECT_EQ(sprite["overhang"], Json({4, 1, 2, 3}));
+    EXPECT_EQ(sprite["slice"], Json({2, 2, 2, 2}));
+    const auto [left, top, width, height] = sprite["rect"].get<std::array<int, 4>>();
+    EXPECT_EQ(std::pair(width, height), std::pair(16, 12));
+    const Picture page(Baked("UI/Home/Atlas/Home.png"));
+    EXPECT_EQ(page.At(left + 1, top + 1), (Rgba{255, 255, 0, 51}));
+    EXPECT_EQ(page.At(left + 2, top + 1), (Rgba{255, 255, 0, 0}));
+}
+
+TEST_F(BakeArt, OnlyTheUsersOfAChangedSymbolAreDrawnAgain) {
+    const auto writeSymbols = [&](const std::string& colour) {
+        Write("art/symbols/all.svg", Svg("", "<defs><linearGradient id='ink'><stop stop-color='" + colour +
+                                                 "'/></linearGradient>"
+                                                 "<rect id='inked' width='4' height='4' fill='url(#ink)'/>"
+                                                 "<rect id='plain' width='4' height='4'/></defs>"));
+    };
+    writeSymbols("#f00");
+    Write("art/atlases/Home/a.svg", Svg("width='4' height='4'", "<use href='#inked'/>"));
+    Write("art/atlases/Home/b.svg", Svg("width='4' height='4'", "<use href='#plain'/>"));
+    Write("art/pictures/Texture/Table.svg", Svg("width='4' height='4'", "<use href='#inked'/>"));
+    EXPECT_EQ(RunBake().spritesDrawn, 2);
+    EXPECT_EQ(RunBake().filesWritten, 0);
+
+    writeSymbols("#0f0");
+    const Summary summary = RunBake();
+    EXPECT_EQ(summary.spritesDrawn, 1);
+    EXPECT_EQ(summary.filesWritten, 4) << "two pages and two pictures";
+    EXPECT_EQ(Picture(Baked("Texture/Table@2x.png")).At(7, 7), (Rgba{0, 255, 0, 255}));
+
+    EXPECT_EQ(RunBake("a newer tool").spritesDrawn, 2);
+}
+
+}  // namespace
+}  // namespace Bake
