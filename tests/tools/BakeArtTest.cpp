@@ -5,6 +5,7 @@
 #include <stb/stb_image.h>
 
 #include "tests/tools/BakeFixture.h"
+#include "tools/bake/art/Png.h"
 
 namespace Bake {
 namespace {
@@ -34,6 +35,16 @@ private:
     std::unique_ptr<stbi_uc, void (*)(void*)> mPixels;
 };
 
+/// The encoder may stray by one level, or more in the colour of a faint pixel, but not from clear or opaque.
+bool IsNear(const Rgba& actual, const Rgba& expected) {
+    const int alpha = expected[3];
+    const auto isColourNear = [&](size_t channel) {
+        return std::abs(actual[channel] - expected[channel]) <= (alpha == 0 ? 16 : 255 / alpha);
+    };
+    const int alphaTolerance = alpha == 0 || alpha == 255 ? 0 : 1;
+    return isColourNear(0) && isColourNear(1) && isColourNear(2) && std::abs(actual[3] - alpha) <= alphaTolerance;
+}
+
 using BakeArt = BakeFixture;
 
 TEST_F(BakeArt, EachMemberOfAFamilyFillsItsRectangleAndMarginAtBothDensities) {
@@ -50,7 +61,7 @@ TEST_F(BakeArt, EachMemberOfAFamilyFillsItsRectangleAndMarginAtBothDensities) {
             const auto [left, top, width, height] = atlas["sprites"][name]["rect"].get<std::array<int, 4>>();
             for (int y = (top - 1) * density; y < (top + height + 1) * density; ++y) {
                 for (int x = (left - 1) * density; x < (left + width + 1) * density; ++x) {
-                    ASSERT_EQ(page.At(x, y), colour) << file << " at " << x << ", " << y;
+                    ASSERT_PRED2(IsNear, page.At(x, y), colour) << file << " at " << x << ", " << y;
                 }
             }
         }
@@ -68,8 +79,25 @@ TEST_F(BakeArt, OverhangIsDrawnWithStraightAlphaAndNoDarkRim) {
     const auto [left, top, width, height] = sprite["rect"].get<std::array<int, 4>>();
     EXPECT_EQ(std::pair(width, height), std::pair(16, 12));
     const Picture page(Baked("UI/Home/Atlas/Home.png"));
-    EXPECT_EQ(page.At(left + 1, top + 1), (Rgba{255, 255, 0, 51}));
-    EXPECT_EQ(page.At(left + 2, top + 1), (Rgba{255, 255, 0, 0}));
+    EXPECT_PRED2(IsNear, page.At(left + 1, top + 1), (Rgba{255, 255, 0, 51}));
+    EXPECT_PRED2(IsNear, page.At(left + 2, top + 1), (Rgba{255, 255, 0, 0}));
+}
+
+TEST_F(BakeArt, EncodingErrorsDoNotAddUpAcrossAPicture) {
+    const auto colourAt = [](int x, int y) { return Rgba{x, (x * y / 40) % 256, 255 - y / 3, 255}; };
+    Image image(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const auto channel = [&](size_t index) { return static_cast<std::uint8_t>(colourAt(x, y)[index]); };
+            image.At(x, y) = {channel(2), channel(1), channel(0), channel(3)};
+        }
+    }
+    WriteFile(Baked("ramps.png"), EncodePng(image));
+
+    const Picture picture(Baked("ramps.png"));
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) ASSERT_PRED2(IsNear, picture.At(x, y), colourAt(x, y));
+    }
 }
 
 TEST_F(BakeArt, OnlyTheUsersOfAChangedSymbolAreDrawnAgain) {
@@ -90,7 +118,7 @@ TEST_F(BakeArt, OnlyTheUsersOfAChangedSymbolAreDrawnAgain) {
     const Summary summary = RunBake();
     EXPECT_EQ(summary.spritesDrawn, 1);
     EXPECT_EQ(summary.filesWritten, 4) << "two pages and two pictures";
-    EXPECT_EQ(Picture(Baked("Texture/Table@2x.png")).At(7, 7), (Rgba{0, 255, 0, 255}));
+    EXPECT_PRED2(IsNear, Picture(Baked("Texture/Table@2x.png")).At(7, 7), (Rgba{0, 255, 0, 255}));
 
     EXPECT_EQ(RunBake("a newer tool").spritesDrawn, 2);
 }

@@ -1,6 +1,7 @@
 #include "tools/bake/art/Png.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -11,7 +12,10 @@ namespace {
 
 using Row = std::vector<std::uint8_t>;
 
-constexpr int kCompressionLevel = 6;
+/// In levels of 255. At 0 the files are about 70% larger; at 2, gradients show bands.
+constexpr int kTolerance = 1;
+constexpr int kFaintTolerance = 16;
+constexpr int kCompressionLevel = 9;
 constexpr char kBitDepth = 8;
 constexpr char kColourTypeRgb = 2;
 constexpr char kColourTypeRgba = 6;
@@ -58,7 +62,9 @@ void ReadRow(const Image& image, int y, size_t channels, Row& row) {
     }
 }
 
-int PredictPaeth(int left, int above, int corner) {
+int Predict(Filter filter, int left, int above, int corner) {
+    if (filter == Filter::Left) return left;
+    if (filter == Filter::Above) return above;
     const int toLeft = std::abs(above - corner);
     const int toAbove = std::abs(left - corner);
     const int toCorner = std::abs(left + above - 2 * corner);
@@ -66,40 +72,57 @@ int PredictPaeth(int left, int above, int corner) {
     return toLeft <= std::min(toAbove, toCorner) ? left : other;
 }
 
-/// Tries the filters on one row and appends the one that leaves the smallest differences.
-void AppendFiltered(const Row& row, const Row& above, size_t channels, std::string& out) {
-    std::string best, candidate;
-    long bestCost = -1;
-    const auto consider = [&](Filter filter, auto predict) {
-        candidate.resize(1 + row.size() - channels);
-        char* next = candidate.data();
-        *next++ = static_cast<char>(filter);
-        long cost = 0;
-        const std::uint8_t *current = row.data(), *upper = above.data();
-        for (size_t i = channels, end = row.size(); i < end; ++i) {
-            const int predicted = predict(current[i - channels], upper[i], upper[i - channels]);
-            const auto difference = static_cast<std::int8_t>(current[i] - predicted);
-            *next++ = static_cast<char>(difference);
-            cost += std::abs(difference);
-        }
-        if (bestCost >= 0 && cost >= bestCost) return;
-        bestCost = cost;
-        best.swap(candidate);
-    };
-    consider(Filter::Left, [](int left, int, int) { return left; });
-    consider(Filter::Above, [](int, int upper, int) { return upper; });
-    consider(Filter::Paeth, [](int left, int upper, int corner) { return PredictPaeth(left, upper, corner); });
-    out += best;
+/// The value near `wanted` whose difference from the prediction is one of few, and so packs well.
+int Approximate(int wanted, int predicted, int tolerance) {
+    const int difference = wanted - predicted;
+    if (std::abs(difference) <= tolerance) return predicted;
+    const int step = 2 * tolerance + 1;
+    return std::clamp(predicted + (difference + (difference < 0 ? -tolerance : tolerance)) / step * step, 0, 255);
 }
 
+/// How far a byte of the row may stray. The fainter a pixel is, the less its colour shows.
+int ToleranceAt(const Row& row, size_t index, size_t channels) {
+    if (channels == 3) return kTolerance;
+    const size_t alphaIndex = index - index % 4 + 3;
+    const int alpha = row[alphaIndex];
+    if (index == alphaIndex) return alpha == 0 || alpha == 255 ? 0 : kTolerance;
+    if (alpha == 0) return row[index] == 0 ? 0 : kFaintTolerance;
+    return std::min(kTolerance * 255 / alpha, kFaintTolerance);
+}
+
+struct FilteredRow {
+    std::string bytes;
+    /// What a decoder makes of the bytes.
+    Row decoded;
+    int misses = 0;
+};
+
+template <Filter kFilter>
+FilteredRow ApplyFilter(const Row& row, const Row& above, size_t channels) {
+    FilteredRow result{std::string(1 + row.size() - channels, static_cast<char>(kFilter)), Row(row.size())};
+    for (size_t index = channels; index < row.size(); ++index) {
+        const int predicted = Predict(kFilter, result.decoded[index - channels], above[index], above[index - channels]);
+        const int value = Approximate(row[index], predicted, ToleranceAt(row, index, channels));
+        result.decoded[index] = static_cast<std::uint8_t>(value);
+        result.bytes[1 + index - channels] = static_cast<char>(value - predicted);
+        result.misses += value != predicted;
+    }
+    return result;
+}
+
+/// Each row goes through the filter that predicts most of it.
 std::string FilteredRows(const Image& image, size_t channels) {
     Row row(static_cast<size_t>(image.Width() + 1) * channels);
     Row above = row;
     std::string filtered;
     for (int y = 0; y < image.Height(); ++y) {
         ReadRow(image, y, channels, row);
-        AppendFiltered(row, above, channels, filtered);
-        row.swap(above);
+        const std::array candidates{ApplyFilter<Filter::Left>(row, above, channels),
+                                    ApplyFilter<Filter::Above>(row, above, channels),
+                                    ApplyFilter<Filter::Paeth>(row, above, channels)};
+        const FilteredRow& best = *std::ranges::min_element(candidates, {}, &FilteredRow::misses);
+        filtered += best.bytes;
+        above = best.decoded;
     }
     return filtered;
 }
