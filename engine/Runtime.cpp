@@ -1,0 +1,69 @@
+#include "engine/Runtime.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timer.h"
+
+namespace Engine {
+namespace {
+
+/// What happened outside since the last frame: finished work, native messages, the pointer and the keyboard.
+void TakeInput() {}
+
+void RunFixedSteps(Scene& scene) {
+    while (Time::TakeFixedStep()) {
+        scene.RunFixedStep();
+        ResumeRoutines(RoutinePhase::FixedStep);
+    }
+}
+
+void Simulate(Scene& scene) {
+    scene.RunFrame();
+    Timer::UpdateAll();
+    ResumeRoutines(RoutinePhase::Frame);
+    scene.RunLateFrame();
+}
+
+/// Lays out the UI and shows the picture.
+void Present() {}
+
+void FinishFrame(Scene& scene) {
+    scene.RunEndOfFrame();
+    ResumeRoutines(RoutinePhase::EndOfFrame);
+    scene.FreeDead();
+}
+
+}  // namespace
+
+Runtime::Runtime(Environment environment) {
+    Host() = std::move(environment);
+    Time::Start();
+}
+
+Runtime::~Runtime() {
+    Quit();
+    Scene::Current().Clear();
+    ShutDown();
+}
+
+void Runtime::Step() {
+    Scene& scene = Scene::Current();
+    Time::BeginFrame();
+    TakeInput();
+    RunFixedSteps(scene);
+    Simulate(scene);
+    Present();
+    FinishFrame(scene);
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(mPaused, paused) != paused) Scene::Current().NotifyPause(paused);
+}
+
+void Runtime::Quit() {
+    if (!std::exchange(mHasQuit, true)) Scene::Current().NotifyQuit();
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/fields/Json.h"
+
+namespace Engine {
+
+/// Fills fields from a parsed document. A null leaves a field as it is, or empties one that can be absent.
+class JsonReader : public Fields {
+public:
+    JsonReader(const Json& document, JsonStyle style) : mPath{{&document, {}}}, mStyle(style) {}
+
+    bool IsReading() const override { return true; }
+
+protected:
+    bool IsMapper() const override { return mStyle == JsonStyle::Mapper; }
+    bool Enter(std::string_view name) override;
+    void EnterItem(size_t index) override;
+    void Leave() override { mPath.pop_back(); }
+    void BeginRecord() override;
+    size_t BeginList(size_t size) override;
+    void BeginMap(std::vector<std::string>& keys) override;
+    bool Present(bool present) override;
+    void Value(bool& value) override;
+    void Value(int64_t& value) override;
+    void Value(float& value) override;
+    void Value(double& value) override;
+    void Value(std::string& value) override;
+    [[noreturn]] void Fail(const std::string& problem) const override;
+
+    const Json& Current() const { return *mPath.back().value; }
+    /// Reads the current member from another value, which must outlive the step.
+    void ReplaceCurrent(const Json& value) { mPath.back().value = &value; }
+    size_t Depth() const { return mPath.size() - 1; }
+
+private:
+    struct Step {
+        const Json* value;
+        std::string name;
+    };
+
+    /// False for a null inside the document; fails for anything else that does not match.
+    bool Expect(bool matches, std::string_view what) const;
+
+    std::vector<Step> mPath;
+    JsonStyle mStyle;
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Testing {
+
+/// A new, empty folder that is removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+/// The folder that holds the programs and Assets/.
+std::filesystem::path BuildFolder();
+
+}  // namespace Testing
