@@ -26,6 +26,13 @@ function(add_layer name)
     target_precompile_headers(${name} REUSE_FROM common)
 endfunction()
 
+# Links Debian's libraries privately. Their compiler flags are left out: a define would void the precompiled header.
+function(link_packages target)
+    pkg_check_modules(${target}_packages REQUIRED ${ARGN})
+    target_include_directories(${target} SYSTEM PRIVATE ${${target}_packages_INCLUDE_DIRS})
+    target_link_libraries(${target} PRIVATE ${${target}_packages_LINK_LIBRARIES})
+endfunction()
+
 # Layers are linked whole, because a component that only layouts name has no caller to pull it in.
 function(add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
