@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/time/Clock.h"
 #include "engine/core/Device.h"
+#include "engine/time/Clock.h"
 
 namespace Engine {
 

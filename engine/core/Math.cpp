@@ -51,7 +51,8 @@ Vec3 ToEuler(const Quat& rotation) {
     if (std::abs(sinX) > 0.99999f) radians = {radians.x, std::atan2(-m[0][2], m[0][0]), 0};
 
     Vec3 degrees = glm::degrees(radians);
-    for (int axis = 0; axis < 3; ++axis) degrees[axis] = degrees[axis] < -1e-4f ? degrees[axis] + 360 : std::abs(degrees[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+        degrees[axis] = degrees[axis] < -1e-4f ? degrees[axis] + 360 : std::abs(degrees[axis]);
     return degrees;
 }
 

@@ -15,7 +15,8 @@ std::string_view Trim(std::string_view text) {
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> pieces;
-    for (size_t cut = text.find_first_of(separators); cut != std::string_view::npos; cut = text.find_first_of(separators)) {
+    for (size_t cut = text.find_first_of(separators); cut != std::string_view::npos;
+         cut = text.find_first_of(separators)) {
         pieces.push_back(text.substr(0, cut));
         text.remove_prefix(cut + 1);
     }

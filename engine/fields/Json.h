@@ -41,7 +41,8 @@ std::string ToJson(const T& value, JsonStyle style = JsonStyle::Utility) {
 /// names the member when the text is malformed or a value is of the wrong type.
 template <class T>
 void FromJsonOverwrite(std::string_view text, T& value, JsonStyle style = JsonStyle::Utility) {
-    ReadJsonText(text, [&](Fields& fields) { fields.Visit(value); }, style);
+    ReadJsonText(
+        text, [&](Fields& fields) { fields.Visit(value); }, style);
 }
 
 template <class T>

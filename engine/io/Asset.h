@@ -14,7 +14,8 @@ public:
 };
 
 /// Content that many nodes share. A kind of asset that has a file offers
-/// `static std::shared_ptr<T> Read(const std::string& path)`, which returns quickly and leaves any decoding to a worker.
+/// `static std::shared_ptr<T> Read(const std::string& path)`, which returns quickly and leaves any decoding to a
+/// worker.
 class Asset {
 public:
     explicit Asset(std::string name) : mName(std::move(name)) {}

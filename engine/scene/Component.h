@@ -100,5 +100,6 @@ private:
 
 }  // namespace Engine
 
-#define ENGINE_COMPONENT(Class) \
-    [[maybe_unused]] static const bool kRegistered##Class = ::Engine::Component::Register(#Class, &::Engine::Component::Make<Class>)
+#define ENGINE_COMPONENT(Class)                             \
+    [[maybe_unused]] static const bool kRegistered##Class = \
+        ::Engine::Component::Register(#Class, &::Engine::Component::Make<Class>)

@@ -162,7 +162,8 @@ Node* Node::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     for (const auto& child : mChildren) {
         if (child->mName != path.substr(0, slash)) continue;
-        if (Node* found = slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1))) return found;
+        if (Node* found = slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }

@@ -56,8 +56,8 @@ private:
     }
 
     const std::unordered_map<const Object*, Object*>& mCopies;
-    std::vector<std::variant<bool, int64_t, size_t, float, double, std::string, std::vector<std::string>, Handle<Object>,
-                             std::shared_ptr<Asset>>>
+    std::vector<std::variant<bool, int64_t, size_t, float, double, std::string, std::vector<std::string>,
+                             Handle<Object>, std::shared_ptr<Asset>>>
         mValues;
     size_t mNext = 0;
     bool mPlaying = false;

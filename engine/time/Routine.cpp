@@ -19,14 +19,16 @@ struct RunningRoutine {
         if (!owner || wait.phase != phase) return false;
         if (phase != RoutinePhase::Frame) return true;
         const double now = wait.realTime ? Time::UnscaledNow() : Time::Now();
-        return Time::FrameCount() > waitingSince && now + kTimeSlack >= wait.until && (!wait.condition || wait.condition());
+        return Time::FrameCount() > waitingSince && now + kTimeSlack >= wait.until &&
+               (!wait.condition || wait.condition());
     }
 
     void Resume() {
         innermost.resume();
         if (!outermost.mCoroutine.done()) return;
         owner = nullptr;
-        if (const auto& failure = outermost.mCoroutine.promise().failure) Guarded([&] { std::rethrow_exception(failure); });
+        if (const auto& failure = outermost.mCoroutine.promise().failure)
+            Guarded([&] { std::rethrow_exception(failure); });
     }
 
     Owner owner;  // null once the routine has ended
@@ -108,7 +110,8 @@ RoutineHandle StartRoutine(Owner owner, Routine routine) {
 }
 
 size_t LiveRoutineCount() {
-    return std::ranges::count_if(PerRun<RoutineList>().routines, [](const auto& running) { return bool(running->owner); });
+    return std::ranges::count_if(PerRun<RoutineList>().routines,
+                                 [](const auto& running) { return bool(running->owner); });
 }
 
 void ResumeRoutines(RoutinePhase phase) {

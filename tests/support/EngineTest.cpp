@@ -8,7 +8,8 @@ void EngineTest::Start() {
     Engine::Log::Received().Connect(mLogListener, [this](const Engine::LogEntry& entry) {
         if (entry.type != Engine::LogType::Info) mComplaints.push_back(entry.message);
     });
-    Engine::Environment environment{.clock = mClock, .packageRoot = BuildFolder(), .dataRoot = mData.Path(), .lockstep = true};
+    Engine::Environment environment{
+        .clock = mClock, .packageRoot = BuildFolder(), .dataRoot = mData.Path(), .lockstep = true};
     environment.device.uniqueIdentifier = "test-device";
     Configure(environment);
     mRuntime = std::make_unique<Engine::Runtime>(std::move(environment));
@@ -37,8 +38,8 @@ void EngineTest::Wait(double seconds) {
 }
 
 void EngineTest::ExpectLogged(std::string_view text) {
-    const size_t taken =
-        std::erase_if(mComplaints, [&](const std::string& complaint) { return complaint.find(text) != std::string::npos; });
+    const size_t taken = std::erase_if(
+        mComplaints, [&](const std::string& complaint) { return complaint.find(text) != std::string::npos; });
     EXPECT_GT(taken, 0U) << "Not in the log: " << text;
 }
 

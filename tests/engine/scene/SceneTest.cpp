@@ -1,6 +1,5 @@
-#include "engine/scene/Scene.h"
-
 #include "engine/fields/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Timer.h"
 #include "tests/support/EngineTest.h"
 
@@ -47,7 +46,8 @@ TEST_F(SceneTest, HooksComeInOrder) {
     Step();
     node.SetActive(true);
     node.Destroy();
-    EXPECT_THAT(*calls, ElementsAre("create", "enable", "start", "frame", "late", "end", "disable", "enable", "disable", "destroy"));
+    EXPECT_THAT(*calls, ElementsAre("create", "enable", "start", "frame", "late", "end", "disable", "enable", "disable",
+                                    "destroy"));
 }
 
 TEST_F(SceneTest, AnyHookMayDestroyTheTreeAboveIt) {
