@@ -20,6 +20,17 @@ void BakeAndReport(const Bake::Options& options) {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// fontconfig keeps its configuration until the process ends, in a way that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 int main(int argc, char** argv) try {
     Bake::Options options;
     options.threadCount = std::thread::hardware_concurrency();
