@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/core/Signal.h"
+#include "engine/io/Asset.h"
+
+namespace Engine {
+
+class Sprite;
+class Texture;
+
+/// Named sprites on one texture: a baked "<Name>.atlas" and the page beside it.
+class Atlas : public Asset {
+public:
+    static constexpr std::string_view kExtension = ".atlas";
+
+    using Sprites = std::map<std::string, std::shared_ptr<Sprite>, std::less<>>;
+    using Reply = std::function<void(std::shared_ptr<Atlas>)>;
+
+    Atlas(std::string name, std::shared_ptr<Texture> page, Sprites sprites);
+
+    static std::shared_ptr<Atlas> Read(const std::string& path);
+    static std::shared_ptr<Atlas> Find(std::string_view name);
+    /// Where the package keeps it: "Game_Card" is UI/Game/Atlas/Game_Card.atlas under the resources folder.
+    static std::string PathOf(std::string_view name);
+
+    /// Raised with an atlas's name when a sprite refers to one that the engine can not load by itself. The listener
+    /// loads it and replies, at once or later.
+    static Signal<const std::string&, Reply>& Requested();
+
+    /// Null when it has none of that name.
+    std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
+    const Sprites& AllSprites() const { return mSprites; }
+    const std::shared_ptr<Texture>& Page() const { return mPage; }
+
+    bool IsReady() const override;
+    void Wait() override;
+
+private:
+    std::shared_ptr<Texture> mPage;
+    Sprites mSprites;
+};
+
+}  // namespace Engine

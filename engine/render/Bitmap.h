@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Geometry.h"
+
+namespace Engine {
+
+/// Whole pixels of a bitmap or texture, counted from its top left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+enum class PixelFormat {
+    Rgba,
+    /// One byte of coverage, drawn as white.
+    Alpha,
+};
+
+/// Pixels in memory, top row first and without gaps. Safe to use on any thread.
+struct Bitmap {
+    static constexpr int kMaxSide = 8192;
+
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::Rgba;
+    std::vector<uint8_t> bytes;
+
+    Bitmap() = default;
+    /// Transparent.
+    Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
+
+    /// From a PNG or JPEG file's content. Throws an AssetError when it is damaged or larger than kMaxSide.
+    static Bitmap Decode(std::string_view encoded);
+    /// An opaque picture is written without an alpha channel.
+    std::string EncodePng() const;
+
+    int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
+    uint8_t* Row(int y) { return bytes.data() + static_cast<size_t>(y) * width * BytesPerPixel(); }
+    const uint8_t* Row(int y) const { return bytes.data() + static_cast<size_t>(y) * width * BytesPerPixel(); }
+    Color32 At(int x, int y) const;
+    void Set(int x, int y, Color32 color);
+    /// What lies outside this bitmap is transparent.
+    Bitmap Crop(const PixelRect& area) const;
+    void Premultiply();
+};
+
+}  // namespace Engine

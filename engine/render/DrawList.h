@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Geometry.h"
+
+namespace Engine {
+
+class Material;
+class Texture;
+
+/// How some geometry is drawn. What it points at must last until the frame ends.
+struct Paint {
+    /// Null: the material's main texture, or else plain white.
+    Texture* texture = nullptr;
+    /// Null: the texture times the vertex colour.
+    Material* material = nullptr;
+    /// Multiplies the vertex colours, so that a fade needs no new geometry.
+    Color tint;
+    /// In world space. Nothing is drawn outside it.
+    std::optional<Rect> clip;
+    /// Adds its light to what is behind instead of covering it.
+    bool additive = false;
+};
+
+/// The triangles of one picture, gathered into as few draw calls as their overlaps allow: geometry joins an earlier
+/// batch of the same texture and material when nothing drawn since lies under it. Clipping cuts the triangles, so it
+/// never costs a call. Its memory is reused from frame to frame.
+class DrawList {
+public:
+    /// Ready for the GPU: in clip space, with a premultiplied colour.
+    struct Point {
+        Vec2 position;
+        Color32 color;
+        Vec2 uv;
+        Vec2 uv1;
+        Vec2 uv2;
+    };
+
+    struct Batch {
+        Texture* texture = nullptr;
+        Material* material = nullptr;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    /// Draws over everything added before.
+    void Add(const Geometry& geometry, const Mat4& localToWorld, const Paint& paint);
+
+    // For the frame's painter: Clear, then SetView and the drawables for each camera, then Finish.
+    void Clear();
+    void SetView(const Mat4& worldToClip) { mWorldToClip = worldToClip; }
+    void Finish();
+
+    std::span<const Point> Points() const { return mPoints; }
+    std::span<const uint32_t> Indices() const { return mIndices; }
+    std::span<const Batch> Batches() const { return mBatches; }
+
+private:
+    struct Bounds {
+        Vec2 min;
+        Vec2 max;
+
+        bool Overlaps(const Bounds& other) const;
+        bool Contains(const Bounds& other) const;
+        void Include(const Bounds& other);
+    };
+
+    /// One Add: a run of mPieceIndices.
+    struct Piece {
+        Bounds bounds;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        /// The piece before it in its batch, or -1.
+        int previous = -1;
+    };
+
+    /// What a batch covers so far.
+    struct Cover {
+        Bounds bounds;
+        int lastPiece = -1;
+    };
+
+    Bounds AddPoints(const Geometry& geometry, const Mat4& localToWorld, const Paint& paint);
+    Bounds ToClipSpace(const Rect& world) const;
+    void AddClipped(const Geometry& geometry, uint32_t firstPoint, const Bounds& clip);
+    bool IsCoveredBy(const Cover& cover, const Bounds& bounds) const;
+    size_t BatchFor(const Paint& paint, const Bounds& bounds);
+
+    Mat4 mWorldToClip{1};
+    std::vector<Point> mPoints;
+    std::vector<uint32_t> mPieceIndices;
+    std::vector<Piece> mPieces;
+    std::vector<Batch> mBatches;
+    std::vector<Cover> mCovers;
+    std::vector<uint32_t> mIndices;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <span>
+
+#include "engine/io/Asset.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+struct GlTexture;
+
+/// A picture to draw with. It needs no GL context until it is first drawn.
+/// One read from a file comes at density 1, or from "<name>@2x.png" when the display shows more than that, and keeps
+/// no pixels in memory once drawn. One made from pixels keeps them, and may be changed.
+class Texture : public Asset {
+public:
+    static constexpr std::string_view kExtension = ".png";
+
+    Texture(std::string name, Bitmap pixels);
+    ~Texture() override;
+
+    static std::shared_ptr<Texture> Read(const std::string& path);
+    /// By its path under the resources folder, without the extension: "Texture/Loading".
+    static std::shared_ptr<Texture> Find(std::string_view name);
+    /// From a PNG or JPEG file's content; throws an AssetError when it is damaged.
+    static std::shared_ptr<Texture> Decode(std::string_view encoded, std::string name = {});
+    /// An empty target for a camera.
+    static std::shared_ptr<Texture> MakeRenderTarget(int width, int height);
+
+    /// In canvas pixels, whatever the density.
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    Vec2 Size() const { return {mWidth, mHeight}; }
+
+    /// Replaces a part of a texture that was made from pixels. `rows` is in its format, top row first, with `pitch`
+    /// bytes from one row to the next.
+    void Update(const PixelRect& area, const uint8_t* rows, int pitch);
+    /// At density 1. A render target gives what was last drawn into it.
+    Bitmap ReadPixels() const;
+    std::string EncodePng() const { return ReadPixels().EncodePng(); }
+
+    bool IsReady() const override;
+    void Wait() override;
+
+private:
+    friend class GlDevice;
+
+    enum class Source { Pixels, File, Target };
+
+    Texture(std::string name, Source source, int width, int height);
+
+    /// Starts on the file that suits the display, unless that is the one in use. Without `onWorker` it is decoded
+    /// when it is first needed.
+    void RequestFile(bool onWorker);
+
+    Source mSource;
+    int mWidth;
+    int mHeight;
+    /// A file's are premultiplied and wait here for the upload.
+    Bitmap mPixels;
+    PixelRect mChanged;
+    std::string mPath;
+    /// Of the file last requested.
+    int mDensity = 0;
+    bool mHasDenseFile = false;
+    std::future<Bitmap> mDecoding;
+    std::shared_ptr<GlTexture> mGl;
+};
+
+}  // namespace Engine
