@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/java/JavaBridge.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
@@ -10,7 +11,9 @@ namespace Engine {
 namespace {
 
 /// What happened outside since the last frame: finished work, native messages, the pointer and the keyboard.
-void TakeInput() {}
+void TakeInput() {
+    if (Host().java) Host().java->DeliverMessages();
+}
 
 void RunFixedSteps(Scene& scene) {
     while (Time::TakeFixedStep()) {
