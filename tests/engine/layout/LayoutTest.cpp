@@ -95,7 +95,7 @@ TEST_F(LayoutTest, WidgetsRepeatsAndStylesMakeTheTree) {
     EXPECT_EQ(screen.Require<Sample>().entries.at("a").history, (std::vector{1, 2}));
 
     layout->CheckTextKeys([](const std::string& key) { return key == "Key1"; });
-    ExpectLogged("layout.xml:4 (in card.xml:3): the dictionary has no text 'Key2'");
+    ExpectLogged("layout.xml:5: the dictionary has no text 'Key2'");
 }
 
 TEST_F(LayoutTest, AFaultIsReportedWithItsFileAndLine) {
