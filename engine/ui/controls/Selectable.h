@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/input/PointerEvent.h"
+
+namespace Engine {
+
+class Graphic;
+class Sprite;
+
+/// How a control shows that it is pressed or disabled.
+enum class Transition {
+    None,
+    /// By the sprites, sink, scale and tints that the layout gives; with none for a state, by a darker target graphic.
+    Look,
+};
+constexpr std::string_view EnumNames(Transition) {
+    return "None Look";
+}
+
+/// The base of the controls: it knows whether it may be used and whether it is held, and looks the part.
+class Selectable : public Component, public PointerDownHandler, public PointerUpHandler, public PointerHoverHandler {
+public:
+    /// Its own switch; see IsUsable.
+    bool IsInteractable() const { return mInteractable; }
+    void SetInteractable(bool interactable);
+    /// Enabled, interactable, and under no canvas group that forbids it.
+    bool IsUsable() const;
+    /// Held down, with the pointer still over it.
+    bool IsPressed() const;
+
+    /// The graphic that shows its state: the one given, or else the one on its own node. May be null.
+    Graphic* TargetGraphic() const;
+    void SetTargetGraphic(Graphic* graphic);
+    void SetTransition(Transition transition);
+    /// For a control whose face is changed by code.
+    void SetPressedSprite(std::shared_ptr<Sprite> sprite);
+
+    /// For CanvasGroup, when it allows or forbids the controls under it.
+    void RefreshLook();
+
+    void ListFields(Fields& fields) override;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    bool AnswersPresses() const override { return IsUsable(); }
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+
+    /// True for a control that follows the pointer beyond its own rectangle.
+    virtual bool StaysPressedOutside() const { return false; }
+
+private:
+    enum class State { Normal, Pressed, Disabled };
+
+    bool IsAllowedByGroups() const;
+    void Show(State state);
+    void ShowFace(State state);
+    void ShowContent(State state);
+    void ShowMotion(bool pressed);
+
+    bool mInteractable = true;
+    Transition mTransition = Transition::Look;
+    Handle<Graphic> mTargetGraphic;
+    std::shared_ptr<Sprite> mPressedSprite;
+    std::shared_ptr<Sprite> mDisabledSprite;
+    std::optional<Color> mPressedTint;
+    std::optional<Color> mDisabledTint;
+    float mPressedScale = 1;
+    Handle<Node> mContent;
+    float mSink = 3;
+    Color mDisabledContentTint = Color::FromBytes(0xCD, 0xD3, 0xE2);
+
+    State mShown = State::Normal;
+    Vec3 mRestScale{1};
+    bool mHeld = false;
+    bool mHovered = false;
+};
+
+}  // namespace Engine
