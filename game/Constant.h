@@ -10,6 +10,7 @@ inline constexpr char ProcedureStateGame[] = "ProcedureStateGame";
 
 constexpr int EventId_Game = 10002;
 inline constexpr char GameBid[] = "GameBid";
+inline constexpr char Super8GameBid[] = "Super8GameBid";
 inline constexpr char GameDiscard[] = "GameDiscard";
 inline constexpr char GameShowDiscard[] = "GameShowDiscard";
 inline constexpr char GameDiscardCountdown[] = "GameDiscardCountdown";
