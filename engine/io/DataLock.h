@@ -8,7 +8,7 @@ namespace Engine {
 class DataLock {
 public:
     /// Creates the directory. Throws a FileError, fit to show the player, when another process holds it. A directory
-    /// that can not be written needs no lock and gets none.
+    /// that can not be made needs no lock and gets none.
     explicit DataLock(const std::filesystem::path& dataRoot);
     ~DataLock();
     DataLock(const DataLock&) = delete;

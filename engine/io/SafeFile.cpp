@@ -1,0 +1,129 @@
+#include "engine/io/SafeFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/io/Files.h"
+
+namespace Engine {
+namespace {
+
+/// Not in PerRun, because workers read it.
+std::atomic<std::optional<WriteStep>> failingWriteStep;
+
+/// Takes one step of a write: a system call that gives a negative number on failure.
+template <class Call>
+auto TakeWriteStep(WriteStep step, Call call) {
+    if (failingWriteStep.load() == step) throw std::system_error(ENOSPC, std::generic_category());
+    while (true) {
+        const auto result = call();
+        if (result >= 0) return result;
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+    }
+}
+
+class SyncableFile {
+public:
+    SyncableFile(const std::filesystem::path& path, int flags)
+        : mDescriptor(TakeWriteStep(WriteStep::Open, [&] { return open(path.c_str(), flags | O_CLOEXEC, 0644); })) {}
+    ~SyncableFile() { close(mDescriptor); }
+    SyncableFile(const SyncableFile&) = delete;
+    SyncableFile& operator=(const SyncableFile&) = delete;
+
+    void Write(std::string_view content) const {
+        while (!content.empty()) {
+            content.remove_prefix(
+                TakeWriteStep(WriteStep::Write, [&] { return write(mDescriptor, content.data(), content.size()); }));
+        }
+    }
+
+    void Sync() const {
+        // EINVAL: the file system has no such thing, as with folders on some network drives.
+        TakeWriteStep(WriteStep::Sync, [&] { return fsync(mDescriptor) == 0 || errno == EINVAL ? 0 : -1; });
+    }
+
+private:
+    int mDescriptor;
+};
+
+void RenameAsWriteStep(const std::filesystem::path& from, const std::filesystem::path& to) {
+    TakeWriteStep(WriteStep::Rename, [&] { return rename(from.c_str(), to.c_str()); });
+}
+
+}  // namespace
+
+SafeFile::SafeFile(std::string_view path) : mPath(path), mReal(Files::ResolveWritable(path)) {}
+
+void SafeFile::Replace(std::string_view content) const {
+    Store(content, false);
+}
+
+void SafeFile::Save(std::string_view content) const {
+    Store(content, true);
+}
+
+void SafeFile::Store(std::string_view content, bool keepPrevious) const {
+    const std::filesystem::path temporary = mReal.string() + ".new";
+    try {
+        std::filesystem::create_directories(mReal.parent_path());
+        const SyncableFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        file.Write(content);
+        file.Sync();
+        // Between the two renames there is only the previous file, which Load then takes.
+        if (keepPrevious && Exists()) RenameAsWriteStep(mReal, mReal.string().append(kPreviousSuffix));
+        RenameAsWriteStep(temporary, mReal);
+        SyncableFile(mReal.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    } catch (const std::system_error& error) {
+        unlink(temporary.c_str());
+        throw FileError(fmt::format("Can not write '{}': {}.", mPath, error.code().message()));
+    }
+}
+
+bool SafeFile::Load(const std::function<void(const std::string&)>& parse) const {
+    const SafeFile previous = Previous();
+    if (!Exists() && !previous.Exists()) return true;
+    return TryLoad(parse) || previous.TryLoad(parse);
+}
+
+bool SafeFile::TryLoad(const std::function<void(const std::string&)>& parse) const {
+    if (!Exists()) return false;
+    try {
+        parse(Files::Read(mPath));
+        return true;
+    } catch (const std::exception& damage) {
+        Log::Warning("'{}' can not be used: {}", mPath, damage.what());
+    }
+    try {
+        Log::Info("'{}' is kept as '{}'.", mPath, SetAside());
+    } catch (const FileError& error) {
+        Log::Warning("{}", error.what());
+    }
+    return false;
+}
+
+std::string SafeFile::SetAside() const {
+    std::string aside = fmt::format("{}{}", mPath, kDamagedSuffix);
+    for (int number = 2; SafeFile(aside).Exists(); ++number) {
+        aside = fmt::format("{}{}{}", mPath, kDamagedSuffix, number);
+    }
+    Files::Move(mPath, aside);
+    return aside;
+}
+
+bool SafeFile::Exists() const {
+    std::error_code countsAsMissing;
+    return std::filesystem::exists(std::filesystem::symlink_status(mReal, countsAsMissing));
+}
+
+void SafeFile::FailAt(std::optional<WriteStep> step) {
+    failingWriteStep = step;
+    AtShutdown([] { failingWriteStep = std::optional<WriteStep>(); });
+}
+
+}  // namespace Engine
