@@ -1,6 +1,9 @@
 #include "engine/Runtime.h"
 
+#include "engine/animation/Tweens.h"
+#include "engine/audio/Voice.h"
 #include "engine/core/PerRun.h"
+#include "engine/io/Preferences.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
@@ -25,6 +28,7 @@ void RunFixedSteps(Scene& scene) {
 void Simulate(Scene& scene) {
     scene.RunFrame();
     Timer::UpdateAll();
+    Tweens::UpdateAll();
     ResumeRoutines(RoutinePhase::Frame);
     scene.RunLateFrame();
 }
@@ -36,6 +40,8 @@ void FinishFrame(Scene& scene) {
     scene.RunEndOfFrame();
     ResumeRoutines(RoutinePhase::EndOfFrame);
     scene.FreeDead();
+    Voice::UpdateAll();
+    Preferences::Update();
 }
 
 }  // namespace
@@ -62,11 +68,16 @@ void Runtime::Step() {
 }
 
 void Runtime::SetPaused(bool paused) {
-    if (std::exchange(mPaused, paused) != paused) Scene::Current().NotifyPause(paused);
+    if (std::exchange(mPaused, paused) == paused) return;
+    Voice::SetAllSuspended(paused);
+    Scene::Current().NotifyPause(paused);
+    if (paused) Preferences::Flush();
 }
 
 void Runtime::Quit() {
-    if (!std::exchange(mHasQuit, true)) Scene::Current().NotifyQuit();
+    if (std::exchange(mHasQuit, true)) return;
+    Scene::Current().NotifyQuit();
+    Preferences::Flush();
 }
 
 }  // namespace Engine

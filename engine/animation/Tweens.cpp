@@ -53,11 +53,13 @@ Tween Tweens::MoveLocal(Node& node, Vec3 to, float seconds) {
 }
 
 Tween Tweens::MoveLocalX(Node& node, float to, float seconds) {
-    return TweenAxis(node, node.GetTransform(), &Transform::LocalPosition, &Transform::SetLocalPosition, 0, to, seconds);
+    return TweenAxis(node, node.GetTransform(), &Transform::LocalPosition, &Transform::SetLocalPosition, 0, to,
+                     seconds);
 }
 
 Tween Tweens::MoveLocalY(Node& node, float to, float seconds) {
-    return TweenAxis(node, node.GetTransform(), &Transform::LocalPosition, &Transform::SetLocalPosition, 1, to, seconds);
+    return TweenAxis(node, node.GetTransform(), &Transform::LocalPosition, &Transform::SetLocalPosition, 1, to,
+                     seconds);
 }
 
 Tween Tweens::MoveAlong(Node& node, std::vector<Vec3> points, float seconds) {
@@ -83,15 +85,18 @@ Tween Tweens::Scale(Node& node, float to, float seconds) {
 }
 
 Tween Tweens::MoveAnchored(Node& node, Vec2 to, float seconds) {
-    return TweenWhole(node, node.GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
+    return TweenWhole(node, node.GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to,
+                      seconds);
 }
 
 Tween Tweens::MoveAnchoredX(Node& node, float to, float seconds) {
-    return TweenAxis(node, node.GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 0, to, seconds);
+    return TweenAxis(node, node.GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 0, to,
+                     seconds);
 }
 
 Tween Tweens::MoveAnchoredY(Node& node, float to, float seconds) {
-    return TweenAxis(node, node.GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 1, to, seconds);
+    return TweenAxis(node, node.GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 1, to,
+                     seconds);
 }
 
 Tween Tweens::SizeDelta(Node& node, Vec2 to, float seconds) {

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Environment.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Environment.h"
 #include "engine/io/Files.h"
 
 namespace Engine {

@@ -78,7 +78,8 @@ struct Voice::State {
 Voice Voice::Play(const std::shared_ptr<AudioClip>& clip, VoiceOptions options) {
     if (!clip) return {};
     List& list = PerRun<List>();
-    const auto state = list.voices.emplace_back(std::make_shared<State>(State{++list.lastId, options, clip->Seconds()}));
+    const auto state =
+        list.voices.emplace_back(std::make_shared<State>(State{++list.lastId, options, clip->Seconds()}));
     if (options.fadeInSeconds > 0) {
         state->fade = 0;
         state->fadeRate = 1 / options.fadeInSeconds;

@@ -1,23 +1,45 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
 
 #include <fmt/format.h>
 
 #include "engine/core/Environment.h"
+#include "engine/core/PerRun.h"
 
 namespace Engine {
 namespace {
+
+struct PackageOverlay {
+    std::map<std::string, std::string, std::less<>> devicePaths;
+};
 
 [[noreturn]] void FailOnFile(std::string_view action, std::string_view path) {
     throw FileError(fmt::format("Can not {} '{}': {}.", action, path, std::strerror(errno)));
 }
 
+/// Runs a call of the standard library's, and names the device path when it fails.
+template <class Call>
+void ActOnFile(std::string_view action, std::string_view path, Call call) {
+    try {
+        call();
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw FileError(fmt::format("Can not {} '{}': {}.", action, path, error.code().message()));
+    }
+}
+
+void PruneEmptyFolders(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder))) return;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) PruneEmptyFolders(entry.path());
+    if (std::filesystem::is_empty(folder)) std::filesystem::remove(folder);
+}
+
 void Store(std::string_view path, std::string_view content, std::ios::openmode mode) {
-    if (!path.starts_with('/')) throw FileError(fmt::format("Can not write '{}': the package is read-only.", path));
-    const std::filesystem::path real = Files::Resolve(path);
+    const std::filesystem::path real = Files::ResolveWritable(path);
     std::error_code reportedByOpen;
     std::filesystem::create_directories(real.parent_path(), reportedByOpen);
     std::ofstream file(real, std::ios::binary | mode);
@@ -28,11 +50,22 @@ void Store(std::string_view path, std::string_view content, std::ios::openmode m
 }  // namespace
 
 std::filesystem::path Files::Resolve(std::string_view path) {
+    const auto& overlay = PerRun<PackageOverlay>().devicePaths;
+    if (const auto updated = overlay.find(path); updated != overlay.end()) path = updated->second;
     const std::filesystem::path inside = std::filesystem::path(path).relative_path().lexically_normal();
     if ((!inside.empty() && *inside.begin() == "..") || path.find('\0') != std::string_view::npos) {
         throw FileError(fmt::format("The path '{}' leaves its folder.", path));
     }
     return (path.starts_with('/') ? Host().dataRoot : Host().packageRoot) / inside;
+}
+
+std::filesystem::path Files::ResolveWritable(std::string_view path) {
+    if (!path.starts_with('/')) throw FileError(fmt::format("Can not write '{}': the package is read-only.", path));
+    return Resolve(path);
+}
+
+void Files::Overlay(std::string packagePath, std::string devicePath) {
+    PerRun<PackageOverlay>().devicePaths.insert_or_assign(std::move(packagePath), std::move(devicePath));
 }
 
 bool Files::Exists(std::string_view path) {
@@ -58,6 +91,44 @@ void Files::Write(std::string_view path, std::string_view content) {
 
 void Files::Append(std::string_view path, std::string_view content) {
     Store(path, content, std::ios::app);
+}
+
+void Files::Move(std::string_view from, std::string_view to) {
+    ActOnFile("move", from, [&] {
+        const std::filesystem::path target = ResolveWritable(to);
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::rename(ResolveWritable(from), target);
+    });
+}
+
+void Files::Delete(std::string_view path) {
+    ActOnFile("delete", path, [&] { std::filesystem::remove_all(ResolveWritable(path)); });
+}
+
+bool Files::FolderExists(std::string_view path) {
+    std::error_code countsAsMissing;
+    return std::filesystem::is_directory(Resolve(path), countsAsMissing);
+}
+
+void Files::CreateFolder(std::string_view path) {
+    ActOnFile("create", path, [&] { std::filesystem::create_directories(ResolveWritable(path)); });
+}
+
+std::vector<std::string> Files::List(std::string_view folder) {
+    std::vector<std::string> files;
+    if (!FolderExists(folder)) return files;
+    ActOnFile("list", folder, [&] {
+        const std::filesystem::path real = Resolve(folder);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(real)) {
+            if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(real));
+        }
+    });
+    std::ranges::sort(files);
+    return files;
+}
+
+void Files::DeleteEmptyFolders(std::string_view folder) {
+    ActOnFile("delete", folder, [&] { PruneEmptyFolders(ResolveWritable(folder)); });
 }
 
 }  // namespace Engine

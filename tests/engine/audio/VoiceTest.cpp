@@ -1,0 +1,123 @@
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Voice.h"
+#include "engine/io/Files.h"
+#include "engine/time/Time.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+/// What the one voice of a test sounds like.
+struct ListeningOutput : AudioOutput {
+    float volume = 0;
+    bool playing = false;
+    bool paused = false;
+
+    void Prepare(const AudioClip& /*clip*/) override {}
+    void Play(int /*voice*/, const AudioClip& /*clip*/, float startVolume, bool /*loop*/) override {
+        playing = true;
+        volume = startVolume;
+    }
+    void SetVolume(int /*voice*/, float newVolume) override { volume = newVolume; }
+    void SetPaused(int /*voice*/, bool isPaused) override { paused = isPaused; }
+    void Stop(int /*voice*/) override { playing = false; }
+};
+
+class VoiceTest : public Testing::EngineTest {
+protected:
+    void Configure(Environment& environment) override { environment.audio = mOutput; }
+
+    std::shared_ptr<ListeningOutput> mOutput = std::make_shared<ListeningOutput>();
+};
+
+TEST_F(VoiceTest, LastsAsLongAsItsClipInRealTimeWithoutCountingTheBackground) {
+    const auto clip = AudioClip::Find("level_up");
+    ASSERT_GT(clip->Seconds(), 0.5f);
+    EXPECT_FALSE(clip->IsStreamed());
+    Time::SetScale(3);
+    const Voice voice = Voice::Play(clip);
+
+    mRuntime->SetPaused(true);
+    EXPECT_TRUE(mOutput->paused);
+    mClock->Advance(std::chrono::minutes(1));
+    mRuntime->SetPaused(false);
+    EXPECT_FALSE(mOutput->paused);
+
+    Wait(clip->Seconds() - 0.05);
+    EXPECT_TRUE(voice.IsPlaying());
+    Wait(0.1);
+    EXPECT_FALSE(voice.IsPlaying());
+}
+
+TEST_F(VoiceTest, FadesLieOnTopOfTheVolume) {
+    Voice voice = Voice::Play(AudioClip::Find("click"), {.volume = 0.8f, .loop = true, .fadeInSeconds = 1});
+    EXPECT_EQ(mOutput->volume, 0);
+    Wait(0.5);
+    voice.SetVolume(0.4f);
+    EXPECT_NEAR(mOutput->volume, 0.2f, 0.01f);
+
+    voice.Pause(0.2f);
+    EXPECT_FALSE(mOutput->paused);
+    Wait(0.3);
+    EXPECT_TRUE(mOutput->paused);
+    voice.Resume();
+    EXPECT_FALSE(mOutput->paused);
+    EXPECT_EQ(mOutput->volume, 0.4f);
+
+    voice.Stop(0.5f);
+    Wait(0.4);
+    EXPECT_TRUE(mOutput->playing);
+    Wait(0.2);
+    EXPECT_FALSE(mOutput->playing);
+    EXPECT_EQ(Voice::LiveCount(), 0U);
+}
+
+TEST_F(VoiceTest, ABadFileIsNamed) {
+    Files::Write("/noise.ogg", std::string(100, 'x'));
+    for (const char* path : {"/noise.ogg", "/missing.ogg"}) {
+        EXPECT_THAT([&] { AudioClip::Read(path); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(path)));
+    }
+}
+
+class SoundDeviceTest : public Testing::EngineTest {
+protected:
+    void TearDown() override {
+        EngineTest::TearDown();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+};
+
+TEST_F(SoundDeviceTest, EffectsAndMusicReachTheDevice) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    for (const std::string name : {"click", "music_home"}) {
+        const std::string recording = "/" + name + ".raw";
+        setenv("SDL_DISKAUDIOFILE", Files::Resolve(recording).c_str(), 1);
+        const auto isHeard = [&] {
+            return Files::Exists(recording) && Files::Read(recording).find_first_not_of('\0') != std::string::npos;
+        };
+        Host().audio = AudioOutput::ForDevice();
+        const auto clip = AudioClip::Find(name);
+        EXPECT_EQ(clip->IsStreamed(), name != "click");
+        Voice::Play(clip, {.loop = true});
+        for (int i = 0; i < 1000 && !isHeard(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(isHeard()) << name;
+        Host().audio = nullptr;
+    }
+}
+
+TEST_F(SoundDeviceTest, WithoutACardNothingIsPrinted) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    Host().audio = AudioOutput::ForDevice();
+    Voice::Play(AudioClip::Find("click"), {.volume = 0}).Stop();
+    Host().audio = nullptr;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#include <thread>
+
+#include "engine/io/DataLock.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/SafeFile.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using PreferencesTest = Testing::EngineTest;
+
+void SaveGoldPreference(int gold) {
+    Preferences::SetInt("gold", gold);
+    ASSERT_TRUE(Preferences::Flush());
+}
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesOverARestart) {
+    Preferences::SetInt("count", -7);
+    Preferences::SetFloat("whole", 1);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetString("name", "\"Zoë\"\n");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("count"), -7);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 1);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("name"), "\"Zoë\"\n");
+    EXPECT_EQ(Preferences::GetInt("whole", 5), 5);
+    EXPECT_EQ(Preferences::FindText("volume"), "0.1");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, AChangeReachesTheDiskWithoutAFlush) {
+    Preferences::SetInt("gold", 12);
+    for (int i = 0; i < 5000 && !Files::Exists(Preferences::kPath); ++i) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(Files::Read(Preferences::kPath), "{\"gold\":12}\n");
+}
+
+TEST_F(PreferencesTest, AFailureAtAnyStepOfAWriteKeepsTheOldFileAndIsTriedAgain) {
+    for (const WriteStep step : {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+        SaveGoldPreference(1);
+        SafeFile::FailAt(step);
+        Preferences::SetInt("gold", 2);
+        EXPECT_FALSE(Preferences::Flush());
+        ExpectLogged("No space left");
+        EXPECT_FALSE(Preferences::Flush()) << "and warns only once";
+        EXPECT_THAT(Files::Read(Preferences::kPath), HasSubstr("1"));
+        EXPECT_EQ(Preferences::GetInt("gold"), 2);
+
+        SafeFile::FailAt(std::nullopt);
+        EXPECT_TRUE(Preferences::Flush());
+        EXPECT_THAT(Files::Read(Preferences::kPath), HasSubstr("2"));
+        EXPECT_THAT(Files::List("/files"), ElementsAre("preferences.json", "preferences.json.previous"));
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
+    const std::vector<std::string> damages{"", "{\"gold\":2", "[]", "{\"gold\":{}}", "{\"gold\":99999999999}"};
+    SaveGoldPreference(1);
+    for (const std::string& damage : damages) {
+        SaveGoldPreference(2);
+        Files::Write(Preferences::kPath, damage);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("gold"), 1) << damage;
+        ExpectLogged("preferences.json' can not be used");
+    }
+    EXPECT_EQ(Files::Read("/files/preferences.json.damaged"), damages.front());
+    EXPECT_EQ(Files::Read("/files/preferences.json.damaged5"), damages.back());
+}
+
+TEST_F(PreferencesTest, OnlyOneHoldsADataDirectory) {
+    const auto folder = mData.Path() / "new";
+    {
+        const DataLock first(folder);
+        EXPECT_THROW(DataLock{folder}, FileError);
+    }
+    EXPECT_NO_THROW(DataLock{folder});
+}
+
+TEST_F(PreferencesTest, FoldersAreListedAndPrunedButThePackageIsNeverChanged) {
+    Files::Write("/a/b/two", "");
+    Files::Write("/a/one", "");
+    Files::CreateFolder("/a/c/d");
+    EXPECT_THAT(Files::List("/a/"), ElementsAre("b/two", "one"));
+    Files::DeleteEmptyFolders("/a");
+    EXPECT_FALSE(Files::FolderExists("/a/c"));
+    EXPECT_TRUE(Files::Exists("/a/b/two"));
+    EXPECT_THROW(Files::Delete("Assets"), FileError);
+    EXPECT_THROW(Files::Move("/a/one", "/../one"), FileError);
+}
+
+}  // namespace
+}  // namespace Engine
