@@ -1,0 +1,54 @@
+#include "app/core/BaseComponent.h"
+
+#include <algorithm>
+
+#include "app/core/Managers.h"
+#include "engine/core/Application.h"
+#include "engine/fields/Fields.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace App {
+
+using namespace Engine;
+
+ENGINE_COMPONENT(BaseComponent);
+
+float BaseComponent::GameSpeed() const {
+    return Time::Scale();
+}
+
+void BaseComponent::SetGameSpeed(float speed) {
+    Time::SetScale(std::max(speed, 0.0f));
+}
+
+int BaseComponent::FrameRate() const {
+    return Application::TargetFrameRate();
+}
+
+void BaseComponent::SetFrameRate(int framesPerSecond) {
+    Application::SetTargetFrameRate(framesPerSecond);
+}
+
+void BaseComponent::RestartScene() {
+    mRestartDue = true;
+}
+
+void BaseComponent::ListFields(Fields& fields) {
+    fields("startScene", mStartScene);
+}
+
+void BaseComponent::OnDestroy() {
+    Managers::Shutdown(ShutdownType::None);
+}
+
+void BaseComponent::OnFrame() {
+    if (!std::exchange(mRestartDue, false)) return;
+    Managers::Shutdown(ShutdownType::None);
+    ResetNormalGameSpeed();
+    for (Node* node : Scene::Current().Root().Children()) node->Destroy();
+    Assets::Load<Layout>(mStartScene)->Instantiate().SetName(Assets::NameOf(mStartScene));
+}
+
+}  // namespace App

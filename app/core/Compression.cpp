@@ -1,0 +1,89 @@
+#include "app/core/Compression.h"
+
+#include <array>
+#include <limits>
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include "app/core/AppError.h"
+#include "engine/core/PerRun.h"
+
+namespace App {
+namespace {
+
+constexpr int kGzipWindowBits = MAX_WBITS + 16;
+constexpr int kGzipMemoryLevel = 8;
+constexpr int kGzipUnknownSystem = 255;
+
+struct CompressionChoice {
+    std::shared_ptr<Compression::Helper> helper;
+};
+
+const Compression::Helper& CurrentCompressionHelper() {
+    auto& helper = Engine::PerRun<CompressionChoice>().helper;
+    if (!helper) helper = std::make_shared<GzipCompressionHelper>();
+    return *helper;
+}
+
+z_stream GzipStreamOver(std::string_view bytes) {
+    if (bytes.size() > std::numeric_limits<uInt>::max() / 2) throw AppError("The data is too large for gzip.");
+    z_stream stream{};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    return stream;
+}
+
+}  // namespace
+
+void Compression::SetHelper(std::shared_ptr<Helper> helper) {
+    Engine::PerRun<CompressionChoice>().helper = std::move(helper);
+}
+
+std::string Compression::Compress(std::string_view bytes) {
+    return CurrentCompressionHelper().Compress(bytes);
+}
+
+std::string Compression::Decompress(std::string_view bytes, size_t maxSize) {
+    return CurrentCompressionHelper().Decompress(bytes, maxSize);
+}
+
+std::string GzipCompressionHelper::Compress(std::string_view bytes) const {
+    z_stream stream = GzipStreamOver(bytes);
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kGzipMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw AppError("Can not start to compress.");
+    }
+    const std::unique_ptr<z_stream, decltype(&deflateEnd)> ender(&stream, deflateEnd);
+    gz_header header{.os = kGzipUnknownSystem};
+    deflateSetHeader(&stream, &header);
+
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw AppError("Can not compress the data.");
+    packed.resize(stream.total_out);
+    return packed;
+}
+
+std::string GzipCompressionHelper::Decompress(std::string_view bytes, size_t maxSize) const {
+    z_stream stream = GzipStreamOver(bytes);
+    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) throw AppError("Can not start to decompress.");
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> ender(&stream, inflateEnd);
+
+    std::string plain;
+    std::array<char, 16384> chunk;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = chunk.size();
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) {
+            throw AppError(fmt::format("The gzip data is damaged: {}.", stream.msg ? stream.msg : "it ends early"));
+        }
+        if (stream.total_out > maxSize) throw AppError(fmt::format("The gzip data holds more than {} bytes.", maxSize));
+        plain.append(chunk.data(), chunk.size() - stream.avail_out);
+    }
+    return plain;
+}
+
+}  // namespace App

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace App {
+
+/// The application's compression: gzip, unless another helper is set. Bytes travel in strings.
+class Compression {
+public:
+    static constexpr size_t kMaxInflatedSize = size_t{64} << 20;
+
+    class Helper {
+    public:
+        virtual ~Helper() = default;
+        virtual std::string Compress(std::string_view bytes) const = 0;
+        virtual std::string Decompress(std::string_view bytes, size_t maxSize) const = 0;
+    };
+
+    /// For the rest of the run; null brings gzip back.
+    static void SetHelper(std::shared_ptr<Helper> helper);
+
+    static std::string Compress(std::string_view bytes);
+    /// Throws an AppError when the input is damaged, cut short, or holds more than `maxSize` bytes.
+    static std::string Decompress(std::string_view bytes, size_t maxSize = kMaxInflatedSize);
+};
+
+/// Its header has no time and no system in it, so the same input always gives the same output.
+class GzipCompressionHelper : public Compression::Helper {
+public:
+    std::string Compress(std::string_view bytes) const override;
+    std::string Decompress(std::string_view bytes, size_t maxSize) const override;
+};
+
+}  // namespace App
