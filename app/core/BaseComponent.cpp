@@ -23,6 +23,16 @@ void BaseComponent::SetGameSpeed(float speed) {
     Time::SetScale(std::max(speed, 0.0f));
 }
 
+void BaseComponent::PauseGame() {
+    if (GameSpeed() == 0) return;
+    mSpeedBeforePause = GameSpeed();
+    SetGameSpeed(0);
+}
+
+void BaseComponent::ResumeGame() {
+    if (GameSpeed() == 0) SetGameSpeed(mSpeedBeforePause);
+}
+
 int BaseComponent::FrameRate() const {
     return Application::TargetFrameRate();
 }

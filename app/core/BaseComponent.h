@@ -13,6 +13,9 @@ public:
     float GameSpeed() const;
     void SetGameSpeed(float speed);
     void ResetNormalGameSpeed() { SetGameSpeed(1); }
+    /// Stops game time; ResumeGame brings back the speed that it had.
+    void PauseGame();
+    void ResumeGame();
 
     int FrameRate() const;
     void SetFrameRate(int framesPerSecond);
@@ -30,6 +33,7 @@ private:
 
     /// The asset path of the layout that holds this component.
     std::string mStartScene;
+    float mSpeedBeforePause = 1;
     bool mRestartDue = false;
 };
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/core/Manager.h"
+#include "app/pool/ReferencePool.h"
 #include "engine/java/JavaBridge.h"
-#include "engine/scene/Component.h"
 #include "framework/platform/ParamMap.h"
 #include "framework/platform/records/AdParamStruct.h"
 #include "framework/platform/records/EnumNetWorkState.h"
@@ -34,7 +35,7 @@ using TextCallback = std::function<void(const std::string&)>;
 /// The program's one way to the native shell: ads, payments, login, remote configuration, analytics, leaderboards,
 /// saved games and named custom calls. The shell answers later, by a message that names one of the entry points.
 /// An entry point throws a FieldError for a damaged answer, before it changes anything.
-class PlatformComponentBase : public Engine::Component, public Engine::MessageReceiver {
+class PlatformComponentBase : public App::Manager, public Engine::MessageReceiver {
 public:
     /// Where the scene keeps the component, and so where the shell sends its messages.
     static constexpr std::string_view kNodePath = "Builtin/Platform";
@@ -199,7 +200,7 @@ public:
     /// The last login answer carried an account.
     bool IsGPLogin = false;
     /// The banner stack, top entry last.
-    std::vector<std::shared_ptr<KFShowBannerData>> ShowBannerFormList;
+    std::vector<App::Pooled<KFShowBannerData>> ShowBannerFormList;
     /// A show was asked for and is not confirmed yet.
     bool DoShowNativeBanner = false;
     bool DoShowBanner = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -89,8 +88,11 @@ protected:
 private:
     using Panel = Engine::Handle<Engine::Node>;
 
+    /// Seconds; an answer never comes inside the request.
+    static constexpr float kAnswerDelay = 0.01f;
+
     void FindPanel(Panel& panel, std::string_view configKey, std::string_view assetName);
-    void ScheduleShow(AdsType type, const std::string& placeId, const std::function<bool()>& isReady);
+    void ScheduleShow(AdsType type, const std::string& placeId, bool isReady);
     void ShowVideo(const KFAdData& data);
     Panel BannerPanel(AdsType type) const;
 

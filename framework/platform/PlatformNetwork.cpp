@@ -1,0 +1,48 @@
+#include "engine/time/Timer.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/KFConfigComponent.h"
+#include "framework/core/KFConstant.h"
+#include "framework/platform/PlatformComponentBase.h"
+
+namespace KF {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kMaxFailedNetChecks = 10;
+constexpr float kNetRecheckSeconds = 60;
+
+}  // namespace
+
+EnumNetWorkState PlatformComponentBase::GetNetWorkState() const {
+    return EnumNetWorkState::None;
+}
+
+bool PlatformComponentBase::GetNetWorkIsOpen() const {
+    return EnumNetWorkState == EnumNetWorkState::Wifi || EnumNetWorkState == EnumNetWorkState::Mobile;
+}
+
+void PlatformComponentBase::UpdateNetWork() {
+    EnumNetWorkState = GetNetWorkState();
+}
+
+void PlatformComponentBase::RecoveryCheckNetWork() {
+    UpdateNetWork();
+}
+
+void PlatformComponentBase::EnterForeground() {
+    RecoveryCheckNetWork();
+}
+
+void PlatformComponentBase::OnNetChecked(bool passed) {
+    if (passed) {
+        EnumNetWorkState = GetNetWorkState();
+    } else if (mAloneNotNetCheckCount < kMaxFailedNetChecks) {
+        EnumNetWorkState = EnumNetWorkState::AloneAPPNotNet;
+        ++mAloneNotNetCheckCount;
+        Timer::Register(this, kNetRecheckSeconds, [this] { UpdateNetWork(); });
+    }
+}
+
+}  // namespace KF
