@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/io/Preferences.h"
 #include "engine/java/JavaBridge.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
@@ -34,7 +35,9 @@ void Simulate(Scene& scene) {
 }
 
 /// Lays out the UI and shows the picture.
-void Present() {}
+void Present() {
+    Rendering::Present();
+}
 
 void FinishFrame(Scene& scene) {
     scene.RunEndOfFrame();

@@ -52,6 +52,7 @@ struct Bitmap {
     /// What lies outside this bitmap is transparent.
     Bitmap Crop(const PixelRect& area) const;
     void Premultiply();
+    void Unpremultiply();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/scene/Node.h"
 
@@ -13,6 +14,10 @@ class Texture;
 /// points fractions of the screen, and the z of both is the distance in front of the camera.
 class Camera : public Component {
 public:
+    Camera();
+
+    /// The enabled ones, by rising order. The list lasts until the next call.
+    static std::span<Camera* const> All();
     /// The first camera of the default layer; null when there is none.
     static Camera* Main() { return OfLayer(Layer::Default); }
     /// The first enabled camera that shows the layer.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Geometry.h"
+#include "engine/render/frame/BatchPlanner.h"
 
 namespace Engine {
 
@@ -25,9 +26,8 @@ struct Paint {
     bool additive = false;
 };
 
-/// The triangles of one picture, gathered into as few draw calls as their overlaps allow: geometry joins an earlier
-/// batch of the same texture and material when nothing drawn since lies under it. Clipping cuts the triangles, so it
-/// never costs a call. Its memory is reused from frame to frame.
+/// The triangles of one picture, gathered into few draw calls: whatever does not overlap may change places.
+/// Clipping cuts the triangles, so it never costs a call. Its memory is reused from frame to frame.
 class DrawList {
 public:
     /// Ready for the GPU: in clip space, with a premultiplied colour.
@@ -59,42 +59,28 @@ public:
     std::span<const Batch> Batches() const { return mBatches; }
 
 private:
-    struct Bounds {
-        Vec2 min;
-        Vec2 max;
-
-        bool Overlaps(const Bounds& other) const;
-        bool Contains(const Bounds& other) const;
-        void Include(const Bounds& other);
-    };
-
     /// One Add: a run of mPieceIndices.
     struct Piece {
-        Bounds bounds;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
-        /// The piece before it in its batch, or -1.
-        int previous = -1;
+        int kind = 0;
     };
 
-    /// What a batch covers so far.
-    struct Cover {
-        Bounds bounds;
-        int lastPiece = -1;
-    };
-
-    Bounds AddPoints(const Geometry& geometry, const Mat4& localToWorld, const Paint& paint);
-    Bounds ToClipSpace(const Rect& world) const;
-    void AddClipped(const Geometry& geometry, uint32_t firstPoint, const Bounds& clip);
-    bool IsCoveredBy(const Cover& cover, const Bounds& bounds) const;
-    size_t BatchFor(const Paint& paint, const Bounds& bounds);
+    /// Returns their bounds.
+    Rect AddPoints(const Geometry& geometry, const Mat4& localToWorld, const Paint& paint);
+    void AddWhole(const Geometry& geometry, uint32_t firstPoint);
+    void AddClipped(const Geometry& geometry, uint32_t firstPoint, const Rect& clip);
+    Rect ToClipSpace(const Rect& world) const;
+    int KindOf(const Paint& paint);
 
     Mat4 mWorldToClip{1};
     std::vector<Point> mPoints;
     std::vector<uint32_t> mPieceIndices;
     std::vector<Piece> mPieces;
+    /// An empty batch for each pair of texture and material in use.
+    std::vector<Batch> mKinds;
+    BatchPlanner mPlanner;
     std::vector<Batch> mBatches;
-    std::vector<Cover> mCovers;
     std::vector<uint32_t> mIndices;
 };
 

@@ -18,7 +18,14 @@ struct Color32 {
     /// Each channel is clamped and rounded.
     static Color32 From(const Color& color);
     Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+    constexpr Color32 Premultiplied() const { return {Scale(r, a), Scale(g, a), Scale(b, a), a}; }
+    constexpr Color32 operator*(Color32 other) const {
+        return {Scale(r, other.r), Scale(g, other.g), Scale(b, other.b), Scale(a, other.a)};
+    }
     bool operator==(const Color32&) const = default;
+
+private:
+    static constexpr uint8_t Scale(unsigned channel, unsigned factor) { return (channel * factor + 127) / 255; }
 };
 
 /// Texture coordinates run from (0, 0) at a picture's TOP left to (1, 1) at its bottom right.

@@ -51,9 +51,13 @@ private:
 
     Texture(std::string name, Source source, int width, int height);
 
-    /// Starts on the file that suits the display, unless that is the one in use. Without `onWorker` it is decoded
-    /// when it is first needed.
-    void RequestFile(bool onWorker);
+    /// Starts on the file that suits the display, unless that is the one in use.
+    void RequestFile();
+    bool IsDecoding() const;
+    /// Blocks until the requested file is in mPixels, or its failure in mFailure.
+    void TakeDecoded();
+    /// Before a draw. False when it stays at a lower density for now, because the denser file is still being decoded.
+    bool Refresh();
 
     Source mSource;
     int mWidth;
@@ -66,6 +70,7 @@ private:
     int mDensity = 0;
     bool mHasDenseFile = false;
     std::future<Bitmap> mDecoding;
+    std::string mFailure;
     std::shared_ptr<GlTexture> mGl;
 };
 

@@ -1,0 +1,85 @@
+#include "engine/render/Atlas.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/PerRun.h"
+#include "engine/fields/Json.h"
+#include "engine/io/Files.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+struct AtlasEntry {
+    std::array<float, 4> rect{};
+    std::array<float, 4> overhang{};
+    std::array<float, 4> slice{};
+
+    void ListFields(Fields& fields) {
+        fields("rect", rect);
+        fields("overhang", overhang);
+        fields("slice", slice);
+    }
+
+    Sprite::Shape ToShape() const {
+        return {{rect[0], rect[1], rect[2], rect[3]},
+                {overhang[0], overhang[1], overhang[2], overhang[3]},
+                {slice[0], slice[1], slice[2], slice[3]}};
+    }
+};
+
+struct AtlasFile {
+    std::map<std::string, AtlasEntry> sprites;
+
+    void ListFields(Fields& fields) { fields("sprites", sprites); }
+};
+
+struct AtlasRequests {
+    Signal<const std::string&, Atlas::Reply> signal;
+};
+
+}  // namespace
+
+Atlas::Atlas(std::string name, std::shared_ptr<Texture> page, Sprites sprites)
+    : Asset(std::move(name)), mPage(std::move(page)), mSprites(std::move(sprites)) {}
+
+std::shared_ptr<Atlas> Atlas::Read(const std::string& path) try {
+    const std::string text = Files::Read(path);
+    auto page = Texture::Read(path.substr(0, path.rfind('.')).append(Texture::kExtension));
+    Sprites sprites;
+    for (const auto& [name, entry] : FromJson<AtlasFile>(text).sprites) {
+        const Vec2 size = (sprites[name] = std::make_shared<Sprite>(name, page, entry.ToShape()))->Size();
+        if (size.x <= 0 || size.y <= 0) throw FieldError(fmt::format("The sprite '{}' has no size.", name));
+    }
+    return std::make_shared<Atlas>(Assets::NameOf(path), std::move(page), std::move(sprites));
+} catch (const FieldError& error) {
+    throw AssetError(fmt::format("The atlas '{}' is damaged. {}", path, error.what()));
+}
+
+std::shared_ptr<Atlas> Atlas::Find(std::string_view name) {
+    return Assets::Load<Atlas>(PathOf(name));
+}
+
+std::string Atlas::PathOf(std::string_view name) {
+    return fmt::format("{}UI/{}/Atlas/{}{}", Assets::kResources, name.substr(0, name.find('_')), name, kExtension);
+}
+
+Signal<const std::string&, Atlas::Reply>& Atlas::Requested() {
+    return PerRun<AtlasRequests>().signal;
+}
+
+std::shared_ptr<Sprite> Atlas::GetSprite(std::string_view name) const {
+    const auto found = mSprites.find(name);
+    return found != mSprites.end() ? found->second : nullptr;
+}
+
+bool Atlas::IsReady() const {
+    return mPage->IsReady();
+}
+
+void Atlas::Wait() {
+    mPage->Wait();
+}
+
+}  // namespace Engine

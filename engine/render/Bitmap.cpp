@@ -1,0 +1,140 @@
+#include "engine/render/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <png.h>
+
+#include "engine/io/Asset.h"
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void FailOnPicture(std::string_view problem) {
+    throw AssetError(fmt::format("The picture is damaged: {}.", problem));
+}
+
+Bitmap BitmapToDecodeInto(int64_t width, int64_t height) {
+    if (std::max(width, height) > Bitmap::kMaxSide) {
+        throw AssetError(fmt::format("The picture is too large: {}x{}.", width, height));
+    }
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+/// Straight through libpng, which then neither prints its complaints nor needs a second copy of the pixels.
+Bitmap DecodePng(std::string_view encoded) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, encoded.data(), encoded.size())) FailOnPicture(image.message);
+    Bitmap bitmap = BitmapToDecodeInto(image.width, image.height);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_finish_read(&image, nullptr, bitmap.bytes.data(), 0, nullptr)) FailOnPicture(image.message);
+    return bitmap;
+}
+
+Bitmap DecodeJpeg(std::string_view encoded) {
+    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load_RW(stream, 1), SDL_FreeSurface);
+    if (!surface) FailOnPicture(SDL_GetError());
+    Bitmap bitmap = BitmapToDecodeInto(surface->w, surface->h);
+    if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), bitmap.width * 4) != 0) {
+        FailOnPicture(SDL_GetError());
+    }
+    return bitmap;
+}
+
+/// Three bytes to a pixel when all are opaque, else four.
+std::vector<uint8_t> ChannelsToEncode(const Bitmap& bitmap) {
+    bool opaque = bitmap.format == PixelFormat::Rgba;
+    for (size_t i = 3; opaque && i < bitmap.bytes.size(); i += 4) opaque = bitmap.bytes[i] == 255;
+
+    const size_t channels = opaque ? 3 : 4;
+    std::vector<uint8_t> bytes(channels * bitmap.width * bitmap.height);
+    uint8_t* next = bytes.data();
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x, next += channels) {
+            const Color32 color = bitmap.At(x, y);
+            std::memcpy(next, &color, channels);
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, PixelFormat format)
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      format(format),
+      bytes(static_cast<size_t>(this->width) * this->height * BytesPerPixel()) {}
+
+Bitmap Bitmap::Decode(std::string_view encoded) {
+    if (encoded.starts_with("\x89PNG")) return DecodePng(encoded);
+    if (encoded.starts_with("\xFF\xD8\xFF")) return DecodeJpeg(encoded);
+    FailOnPicture("it is neither PNG nor JPEG");
+}
+
+std::string Bitmap::EncodePng() const {
+    const std::vector<uint8_t> channels = ChannelsToEncode(*this);
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = channels.size() < bytes.size() ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string encoded(size, '\0');
+    if (channels.empty() || !png_image_write_to_memory(&image, encoded.data(), &size, 0, channels.data(), 0, nullptr)) {
+        throw AssetError(fmt::format("A picture of {}x{} can not be encoded.", width, height));
+    }
+    encoded.resize(size);
+    return encoded;
+}
+
+Color32 Bitmap::At(int x, int y) const {
+    const uint8_t* pixel = Row(y) + x * BytesPerPixel();
+    return format == PixelFormat::Alpha ? Color32{.a = *pixel} : Color32{pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+void Bitmap::Set(int x, int y, Color32 color) {
+    if (format == PixelFormat::Alpha) {
+        Row(y)[x] = color.a;
+    } else {
+        std::memcpy(Row(y) + x * 4, &color, 4);
+    }
+}
+
+Bitmap Bitmap::Crop(const PixelRect& area) const {
+    Bitmap part(area.width, area.height, format);
+    const int left = std::max(area.x, 0);
+    const int right = std::min(area.x + area.width, width);
+    const int size = BytesPerPixel();
+    for (int y = std::max(area.y, 0); left < right && y < std::min(area.y + area.height, height); ++y) {
+        std::copy(Row(y) + left * size, Row(y) + right * size, part.Row(y - area.y) + (left - area.x) * size);
+    }
+    return part;
+}
+
+void Bitmap::Premultiply() {
+    if (format != PixelFormat::Rgba) return;
+    for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        const Color32 color =
+            pixel[3] == 0 ? Color32{0, 0, 0, 0} : Color32{pixel[0], pixel[1], pixel[2], pixel[3]}.Premultiplied();
+        std::memcpy(pixel, &color, 4);
+    }
+}
+
+void Bitmap::Unpremultiply() {
+    if (format != PixelFormat::Rgba) return;
+    for (uint8_t *pixel = bytes.data(), *end = pixel + bytes.size(); pixel != end; pixel += 4) {
+        const int alpha = pixel[3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = std::min((pixel[i] * 255 + alpha / 2) / alpha, 255);
+    }
+}
+
+}  // namespace Engine

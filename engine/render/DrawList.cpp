@@ -1,0 +1,162 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+#include "engine/render/Material.h"
+
+namespace Engine {
+namespace {
+
+constexpr Rect kWholeView{-1, -1, 2, 2};
+
+DrawList::Point PointBetween(const DrawList::Point& from, const DrawList::Point& to, float t) {
+    return {glm::mix(from.position, to.position, t), Color32::From(Lerp(from.color.ToColor(), to.color.ToColor(), t)),
+            glm::mix(from.uv, to.uv, t), glm::mix(from.uv1, to.uv1, t), glm::mix(from.uv2, to.uv2, t)};
+}
+
+/// What is left of a triangle as the sides of a rectangle cut it.
+struct ClippedTriangle {
+    std::array<DrawList::Point, 8> corners;
+    size_t count = 3;
+
+    /// Keeps the part where `direction` times the distance from `limit` is not negative.
+    void Cut(int axis, float limit, float direction) {
+        const auto depth = [&](const DrawList::Point& point) { return (point.position[axis] - limit) * direction; };
+        if (std::all_of(corners.begin(), corners.begin() + count, [&](auto& point) { return depth(point) >= 0; }))
+            return;
+
+        const ClippedTriangle whole = *this;
+        count = 0;
+        for (size_t i = 0; i < whole.count; ++i) {
+            const DrawList::Point& from = whole.corners[i];
+            const DrawList::Point& to = whole.corners[(i + 1) % whole.count];
+            const bool inside = depth(from) >= 0;
+            if (inside) Keep(from);
+            if (inside != (depth(to) >= 0)) Keep(PointBetween(from, to, depth(from) / (depth(from) - depth(to))));
+        }
+    }
+
+    void Keep(const DrawList::Point& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+};
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    mPoints.clear();
+    mPieceIndices.clear();
+    mPieces.clear();
+    mKinds.clear();
+    mPlanner.Clear();
+    mBatches.clear();
+    mIndices.clear();
+}
+
+void DrawList::Add(const Geometry& geometry, const Mat4& localToWorld, const Paint& paint) {
+    if (geometry.IsEmpty() || paint.tint.a <= 0) return;
+    const auto firstPoint = static_cast<uint32_t>(mPoints.size());
+    const auto firstIndex = static_cast<uint32_t>(mPieceIndices.size());
+    const Rect bounds = AddPoints(geometry, localToWorld, paint);
+    const Rect clip = paint.clip ? ToClipSpace(*paint.clip).Intersection(kWholeView) : kWholeView;
+    const Rect shown = bounds.Intersection(clip);
+    if (!(shown.width > 0 && shown.height > 0)) {
+        mPoints.resize(firstPoint);
+        return;
+    }
+
+    if (paint.clip && !Encloses(clip, bounds)) {
+        AddClipped(geometry, firstPoint, clip);
+    } else {
+        AddWhole(geometry, firstPoint);
+    }
+    mPieces.push_back({firstIndex, static_cast<uint32_t>(mPieceIndices.size()) - firstIndex, KindOf(paint)});
+    mPlanner.Add(shown, mPieces.back().kind);
+}
+
+Rect DrawList::AddPoints(const Geometry& geometry, const Mat4& localToWorld, const Paint& paint) {
+    const Mat4 toClip = mWorldToClip * localToWorld;
+    const Vec2 xAxis = toClip[0];
+    const Vec2 yAxis = toClip[1];
+    const Vec2 zAxis = toClip[2];
+    const Vec2 origin = toClip[3];
+    const Color32 tint = Color32::From(paint.tint);
+    const auto shade = [&](Color32 color) {
+        color = (color * tint).Premultiplied();
+        if (paint.additive) color.a = 0;
+        return color;
+    };
+
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    Color32 color;
+    Color32 shaded = shade(color);
+    for (const Vertex& vertex : geometry.vertices) {
+        if (vertex.color != color) shaded = shade(color = vertex.color);
+        const Vec2 position =
+            origin + xAxis * vertex.position.x + yAxis * vertex.position.y + zAxis * vertex.position.z;
+        min = {std::min(min.x, position.x), std::min(min.y, position.y)};
+        max = {std::max(max.x, position.x), std::max(max.y, position.y)};
+        mPoints.push_back({position, shaded, vertex.uv, vertex.uv1, vertex.uv2});
+    }
+    return Rect::FromCorners(min, max);
+}
+
+void DrawList::AddWhole(const Geometry& geometry, uint32_t firstPoint) {
+    const auto added = mPieceIndices.insert(mPieceIndices.end(), geometry.indices.begin(), geometry.indices.end());
+    std::for_each(added, mPieceIndices.end(), [firstPoint](uint32_t& index) { index += firstPoint; });
+}
+
+void DrawList::AddClipped(const Geometry& geometry, uint32_t firstPoint, const Rect& clip) {
+    ClippedTriangle triangle;
+    for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+        triangle.count = 0;
+        for (size_t corner = i; corner < i + 3; ++corner) triangle.Keep(mPoints[firstPoint + geometry.indices[corner]]);
+        for (int axis = 0; axis < 2; ++axis) {
+            triangle.Cut(axis, clip.Min()[axis], 1);
+            triangle.Cut(axis, clip.Max()[axis], -1);
+        }
+        const auto hub = static_cast<uint32_t>(mPoints.size());
+        mPoints.insert(mPoints.end(), triangle.corners.begin(), triangle.corners.begin() + triangle.count);
+        for (uint32_t corner = 2; corner < triangle.count; ++corner) {
+            mPieceIndices.insert(mPieceIndices.end(), {hub, hub + corner - 1, hub + corner});
+        }
+    }
+}
+
+Rect DrawList::ToClipSpace(const Rect& world) const {
+    const Vec2 first = mWorldToClip * Vec4(world.Min(), 0, 1);
+    const Vec2 second = mWorldToClip * Vec4(world.Max(), 0, 1);
+    return Rect::FromCorners(glm::min(first, second), glm::max(first, second));
+}
+
+int DrawList::KindOf(const Paint& paint) {
+    Texture* texture = paint.texture || !paint.material ? paint.texture : paint.material->MainTexture().get();
+    for (int kind = 0; kind < std::ssize(mKinds); ++kind) {
+        if (mKinds[kind].texture == texture && mKinds[kind].material == paint.material) return kind;
+    }
+    mKinds.push_back({texture, paint.material});
+    return static_cast<int>(mKinds.size()) - 1;
+}
+
+void DrawList::Finish() {
+    int kind = -1;
+    for (const int number : mPlanner.Plan()) {
+        const Piece& piece = mPieces[number];
+        if (std::exchange(kind, piece.kind) != piece.kind) {
+            mBatches.emplace_back(mKinds[kind]).firstIndex = static_cast<uint32_t>(mIndices.size());
+        }
+        const auto first = mPieceIndices.begin() + piece.firstIndex;
+        mIndices.insert(mIndices.end(), first, first + piece.indexCount);
+        mBatches.back().indexCount += piece.indexCount;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/render/Sprite.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Revision.h"
+
+namespace Engine {
+namespace {
+
+/// The four cuts of a nine-slice along one axis: where each lies, and at which fraction of the drawn area.
+struct SliceCuts {
+    std::array<float, 4> place;
+    std::array<float, 4> fraction;
+
+    /// `border` and `overhang` hold the low side and the high side, in pixels.
+    SliceCuts(float start, float length, Vec2 border, Vec2 overhang, float drawnPixels, float scale) {
+        const float borders = (border.x + border.y) * scale;
+        if (borders > length) scale *= length > 0 ? length / borders : 0;
+        const float end = start + length;
+        place = {start - overhang.x * scale, start + border.x * scale, end - border.y * scale,
+                 end + overhang.y * scale};
+        fraction = {0, (overhang.x + border.x) / drawnPixels, 1 - (overhang.y + border.y) / drawnPixels, 1};
+    }
+};
+
+std::string NoSuchSprite(std::string_view atlas, std::string_view sprite) {
+    return fmt::format("The atlas '{}' has no sprite '{}'.", atlas, sprite);
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, const Shape& shape)
+    : Asset(std::move(name)), mTexture(std::move(texture)), mShape(shape) {}
+
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit) {
+    const Shape shape{.rect = Rect::FromCorners({}, texture->Size()), .pivot = pivot, .pixelsPerUnit = pixelsPerUnit};
+    return std::make_shared<Sprite>(texture->Name(), texture, shape);
+}
+
+std::shared_ptr<Sprite> Sprite::Find(std::string_view name) {
+    const auto isThere = [](const std::string& path) { return Assets::IsLoaded(path) || Files::Exists(path); };
+    const size_t slash = name.find('/');
+    const bool namesAtlas = slash != std::string_view::npos && slash == name.rfind('/');
+    const std::string atlasName(name.substr(0, slash));
+    const std::string spriteName(name.substr(slash + 1));
+
+    const bool hasAtlas = namesAtlas && isThere(Atlas::PathOf(atlasName));
+    if (auto sprite = hasAtlas ? Atlas::Find(atlasName)->GetSprite(spriteName) : nullptr) return sprite;
+
+    const std::string picture = fmt::format("{}{}{}", Assets::kResources, name, Texture::kExtension);
+    if (isThere(picture)) {
+        const auto create = [&] { return Create(Assets::Load<Texture>(picture)); };
+        return std::static_pointer_cast<Sprite>(Assets::Cached(picture + "#sprite", create));
+    }
+    if (hasAtlas) throw AssetError(NoSuchSprite(atlasName, spriteName));
+    if (namesAtlas && Atlas::Requested().HasListeners()) return BindLate(atlasName, spriteName);
+    throw AssetError(fmt::format("There is no sprite '{}'.", name));
+}
+
+std::shared_ptr<Sprite> Sprite::BindLate(const std::string& atlasName, const std::string& spriteName) {
+    auto sprite = std::make_shared<Sprite>(spriteName, nullptr, Shape());
+    Atlas::Requested().Emit(atlasName, [waiting = std::weak_ptr(sprite)](const std::shared_ptr<Atlas>& atlas) {
+        const std::shared_ptr<Sprite> unbound = waiting.lock();
+        if (!unbound || !atlas) return;
+        if (const auto real = atlas->GetSprite(unbound->Name())) {
+            *unbound = *real;
+            Revision::TouchPicture();
+        } else {
+            Log::Error("{}", NoSuchSprite(atlas->Name(), unbound->Name()));
+        }
+    });
+    return sprite;
+}
+
+Vec2 Sprite::Size() const {
+    const Borders& overhang = mShape.overhang;
+    return mShape.rect.Size() - Vec2(overhang.left + overhang.right, overhang.top + overhang.bottom);
+}
+
+Rect Sprite::DrawnRect(const Rect& box) const {
+    const Borders& overhang = mShape.overhang;
+    if (overhang == Borders()) return box;
+    const Vec2 scale = box.Size() / Size();
+    return Rect::FromCorners(box.Min() - Vec2(overhang.left, overhang.bottom) * scale,
+                             box.Max() + Vec2(overhang.right, overhang.top) * scale);
+}
+
+Vec2 Sprite::UvAt(Vec2 fraction) const {
+    if (!mTexture) return {};
+    return (mShape.rect.Min() + mShape.rect.Size() * Vec2(fraction.x, 1 - fraction.y)) / mTexture->Size();
+}
+
+void Sprite::AddQuad(Geometry& geometry, const Rect& box, Color32 color) const {
+    if (mTexture) geometry.AddQuad(DrawnRect(box), UvAt({0, 0}), UvAt({1, 1}), color);
+}
+
+void Sprite::AddSliced(Geometry& geometry, const Rect& box, Color32 color, float unitsPerPixel, bool fillCenter) const {
+    if (!IsSliced()) return AddQuad(geometry, box, color);
+    const Borders& slice = mShape.slice;
+    const Borders& overhang = mShape.overhang;
+    const SliceCuts across(box.x, box.width, {slice.left, slice.right}, {overhang.left, overhang.right},
+                           mShape.rect.width, unitsPerPixel);
+    const SliceCuts up(box.y, box.height, {slice.bottom, slice.top}, {overhang.bottom, overhang.top},
+                       mShape.rect.height, unitsPerPixel);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect cell = Rect::FromCorners({across.place[x], up.place[y]}, {across.place[x + 1], up.place[y + 1]});
+            if (cell.width <= 0 || cell.height <= 0 || (x == 1 && y == 1 && !fillCenter)) continue;
+            geometry.AddQuad(cell, UvAt({across.fraction[x], up.fraction[y]}),
+                             UvAt({across.fraction[x + 1], up.fraction[y + 1]}), color);
+        }
+    }
+}
+
+bool Sprite::IsReady() const {
+    return !mTexture || mTexture->IsReady();
+}
+
+void Sprite::Wait() {
+    if (mTexture) mTexture->Wait();
+}
+
+}  // namespace Engine

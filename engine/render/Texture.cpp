@@ -1,0 +1,165 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/Environment.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/display/Display.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/scene/Revision.h"
+
+namespace Engine {
+namespace {
+
+std::string DensePathOf(const std::string& path) {
+    return path.substr(0, path.rfind('.')) + "@2x.png";
+}
+
+/// Looks only at the file's two ends, which shows a missing, foreign or cut-off one without decoding it.
+glm::ivec2 ReadPngSize(const std::string& path) {
+    std::ifstream file(Files::Resolve(path), std::ios::binary);
+    if (!file) throw AssetError(fmt::format("There is no picture '{}'.", path));
+    std::string head(24, '\0');
+    std::string tail(64, '\0');
+    file.read(head.data(), std::ssize(head))
+        .seekg(-std::ssize(tail), std::ios::end)
+        .read(tail.data(), std::ssize(tail));
+
+    const auto number = [&head](size_t at) {
+        uint32_t value = 0;
+        for (const char byte : head.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+        return value;
+    };
+    const auto fits = [](uint32_t side) { return side > 0 && side <= Bitmap::kMaxSide; };
+    if (!head.starts_with("\x89PNG") || tail.find("IEND") == std::string::npos || !fits(number(16)) ||
+        !fits(number(20))) {
+        throw AssetError(fmt::format("'{}' is not a whole PNG picture of a usable size.", path));
+    }
+    return {number(16), number(20)};
+}
+
+/// Runs on a worker.
+Bitmap DecodeForDrawing(const std::filesystem::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    Bitmap pixels = Bitmap::Decode(content.view());
+    pixels.Premultiply();
+    return pixels;
+}
+
+PixelRect RectAroundBoth(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, Source source, int width, int height)
+    : Asset(std::move(name)), mSource(source), mWidth(width), mHeight(height) {}
+
+Texture::Texture(std::string name, Bitmap pixels)
+    : Texture(std::move(name), Source::Pixels, pixels.width, pixels.height) {
+    mPixels = std::move(pixels);
+}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Read(const std::string& path) {
+    const glm::ivec2 size = ReadPngSize(path);
+    std::shared_ptr<Texture> texture(new Texture(Assets::NameOf(path), Source::File, size.x, size.y));
+    texture->mPath = path;
+    texture->mHasDenseFile = Files::Exists(DensePathOf(path));
+    texture->RequestFile();
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Find(std::string_view name) {
+    return Assets::Load<Texture>(fmt::format("{}{}{}", Assets::kResources, name, kExtension));
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view encoded, std::string name) {
+    return std::make_shared<Texture>(std::move(name), Bitmap::Decode(encoded));
+}
+
+std::shared_ptr<Texture> Texture::MakeRenderTarget(int width, int height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kMaxSide) {
+        throw RenderError(fmt::format("There can be no render target of {}x{}.", width, height));
+    }
+    return std::shared_ptr<Texture>(new Texture("RenderTarget", Source::Target, width, height));
+}
+
+void Texture::Update(const PixelRect& area, const uint8_t* rows, int pitch) {
+    if (area.IsEmpty()) return;
+    const PixelRect whole{0, 0, mWidth, mHeight};
+    if (mSource != Source::Pixels || RectAroundBoth(area, whole) != whole) {
+        throw std::out_of_range(fmt::format("That part of the texture '{}' can not be updated.", Name()));
+    }
+    const int size = mPixels.BytesPerPixel();
+    for (int y = 0; y < area.height; ++y, rows += pitch) {
+        std::copy_n(rows, area.width * size, mPixels.Row(area.y + y) + area.x * size);
+    }
+    mChanged = mChanged.IsEmpty() ? area : RectAroundBoth(mChanged, area);
+    Revision::TouchPicture();
+}
+
+Bitmap Texture::ReadPixels() const {
+    if (mSource == Source::Pixels) return mPixels;
+    if (mSource == Source::File) return Bitmap::Decode(Files::Read(mPath));
+    if (!mGl || !Host().display) return {mWidth, mHeight};
+    Bitmap pixels = Host().display->Gl().Read(*this);
+    pixels.Unpremultiply();
+    return pixels;
+}
+
+bool Texture::IsReady() const {
+    return mGl || !IsDecoding();
+}
+
+void Texture::Wait() {
+    const bool putOff =
+        mDecoding.valid() && mDecoding.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+    if (mGl || putOff) return;
+    TakeDecoded();
+    if (!mFailure.empty()) throw AssetError(mFailure);
+}
+
+void Texture::RequestFile() {
+    const int density = mHasDenseFile && Rendering::CanvasPixelScale() > 1.01f ? 2 : 1;
+    if (density <= mDensity) return;
+    mDensity = density;
+    const bool willBeSeen = Host().display && Host().display->IsLive();
+    mDecoding = std::async(willBeSeen ? std::launch::async : std::launch::deferred, DecodeForDrawing,
+                           Files::Resolve(density == 2 ? DensePathOf(mPath) : mPath));
+}
+
+bool Texture::IsDecoding() const {
+    return mDecoding.valid() && mDecoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+void Texture::TakeDecoded() {
+    if (!mDecoding.valid()) return;
+    try {
+        mPixels = mDecoding.get();
+    } catch (const AssetError& error) {
+        mFailure = fmt::format("'{}': {}", mDensity == 2 ? DensePathOf(mPath) : mPath, error.what());
+    }
+}
+
+bool Texture::Refresh() {
+    if (mSource != Source::File) return true;
+    RequestFile();
+    if (!mDecoding.valid()) return true;
+    if (mGl && IsDecoding()) return false;
+    TakeDecoded();
+    if (!mFailure.empty()) Log::Error("{}", mFailure);
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/render/frame/Painter.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Environment.h"
+#include "engine/core/Guarded.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Texture.h"
+#include "engine/render/display/Display.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/scene/Revision.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+namespace {
+
+template <class Call>
+void AddTimeOf(std::chrono::nanoseconds& total, Call&& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    total += std::chrono::steady_clock::now() - start;
+}
+
+}  // namespace
+
+void Painter::Present(Display& display) {
+    if (std::exchange(mShownPicture, Revision::sPicture) == Revision::sPicture) return;
+    if (resolution.x > 0 && resolution.x < display.PictureArea().width) {
+        if (!mLowResolution || mLowResolution->Size() != Vec2(resolution)) {
+            mLowResolution = Texture::MakeRenderTarget(resolution.x, resolution.y);
+        }
+        PaintScreenInto(*mLowResolution);
+        Submit(nullptr, ListStretched(*mLowResolution));
+    } else {
+        Submit(nullptr, ListScreen(false));
+    }
+    AddTimeOf(stats.driverTime, [&] { display.Swap(); });
+    ++stats.framesDrawn;
+}
+
+void Painter::PaintScreenInto(Texture& target) {
+    Submit(&target, ListScreen(true));
+}
+
+void Painter::PaintTarget(Camera& camera) {
+    mList.Clear();
+    AddView(camera, true);
+    Submit(camera.TargetTexture().get(), camera.Background());
+}
+
+Color Painter::ListScreen(bool intoTexture) {
+    for (Camera* camera : Camera::All()) camera->Render();
+
+    mList.Clear();
+    std::optional<Color> background;
+    for (const Camera* camera : Camera::All()) {
+        if (camera->TargetTexture()) continue;
+        if (!background) background = camera->Background().WithAlpha(1);
+        AddView(*camera, intoTexture);
+    }
+    return background.value_or(Color::Black());
+}
+
+Color Painter::ListStretched(Texture& picture) {
+    if (mScreenQuad.IsEmpty()) mScreenQuad.AddQuad({-1, -1, 2, 2}, {0, 1}, {1, 0});
+    mList.Clear();
+    mList.SetView(Mat4(1));
+    mList.Add(mScreenQuad, Mat4(1), {.texture = &picture});
+    return Color::Black();
+}
+
+void Painter::FindDrawables(const Node& node) {
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        auto* drawable = component.IsActiveAndEnabled() ? dynamic_cast<Drawable*>(&component) : nullptr;
+        if (drawable) mDrawables.push_back(drawable);
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (node.Child(i).IsActiveInHierarchy()) FindDrawables(node.Child(i));
+    }
+}
+
+void Painter::AddView(const Camera& camera, bool intoTexture) {
+    if (std::exchange(mStructure, Revision::sStructure) != Revision::sStructure) {
+        mDrawables.clear();
+        FindDrawables(Scene::Current().Root());
+    }
+
+    const Vec3 forward = camera.GetTransform().Forward();
+    mSorted.clear();
+    for (Drawable* drawable : mDrawables) {
+        const Node& node = drawable->GetNode();
+        if (node.GetLayer() != camera.ShownLayer()) continue;
+        const float distance = glm::dot(node.GetTransform().Position(), forward);
+        mSorted.push_back({drawable, static_cast<int>(mSorted.size()), drawable->SortingOrder(),
+                           std::isnan(distance) ? 0 : distance});
+    }
+    std::ranges::sort(mSorted, {}, [](const Entry& entry) {
+        return std::tuple(entry.sortingOrder, -entry.distance, entry.treeOrder);
+    });
+
+    // A texture's first row is its top, which GL calls the bottom.
+    mList.SetView(glm::scale(Mat4(1), Vec3(1, intoTexture ? -1 : 1, 1)) * camera.WorldToClip());
+    for (const Entry& entry : mSorted) Guarded([&] { entry.drawable->Draw(mList); });
+}
+
+void Painter::Submit(Texture* target, const Color& background) {
+    Display* display = Host().display.get();
+    if (!display) throw RenderError("There is no display to draw with.");
+    mList.Finish();
+    GlDevice& device = display->Gl();
+    // Draws again until the denser textures have come.
+    if (!GlDevice::RefreshTextures(mList)) Revision::TouchPicture();
+
+    AddTimeOf(stats.driverTime, [&] {
+        if (target) {
+            device.Begin(*target, background);
+        } else {
+            device.Begin(display->SurfaceSize(), display->PictureArea(), background);
+        }
+        device.Draw(mList);
+    });
+    stats.drawCalls = static_cast<int>(mList.Batches().size());
+    stats.triangles = static_cast<int>(mList.Indices().size() / 3);
+}
+
+}  // namespace Engine

@@ -1,0 +1,215 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <array>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Shader.h"
+
+namespace Engine {
+namespace {
+
+// Nothing more, since a software driver runs it for every pixel.
+constexpr std::string_view kDefaultShader = "void main() { outColor = texture(_MainTex, vUv) * vColor; }";
+constexpr std::string_view kTexelSizeUniform = "_MainTex_TexelSize";
+
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribePoints() {
+    using Point = DrawList::Point;
+    const auto describe = [](GLuint location, GLint size, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Point), BufferOffset(offset));
+    };
+    describe(0, 2, GL_FLOAT, offsetof(Point, position));
+    describe(1, 4, GL_UNSIGNED_BYTE, offsetof(Point, color));
+    describe(2, 2, GL_FLOAT, offsetof(Point, uv));
+    describe(3, 2, GL_FLOAT, offsetof(Point, uv1));
+    describe(4, 2, GL_FLOAT, offsetof(Point, uv2));
+}
+
+void ClearTo(const Color& color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetUniform(const GlProgram::Uniform& uniform, Vec4 value) {
+    if (uniform.type == GL_FLOAT) glUniform1fv(uniform.location, 1, &value.x);
+    if (uniform.type == GL_FLOAT_VEC2) glUniform2fv(uniform.location, 1, &value.x);
+    if (uniform.type == GL_FLOAT_VEC3) glUniform3fv(uniform.location, 1, &value.x);
+    if (uniform.type == GL_FLOAT_VEC4) glUniform4fv(uniform.location, 1, &value.x);
+}
+
+Bitmap WhitePixel() {
+    Bitmap pixel(1, 1);
+    pixel.Set(0, 0, {});
+    return pixel;
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : mDefaultProgram(mTrash, kDefaultShader), mWhite("White", WhitePixel()) {
+    if (mDefaultProgram.id == 0) throw RenderError("The graphics driver can not draw: " + mDefaultProgram.problem);
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(2, buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DescribePoints();
+    glGenFramebuffers(1, &mFramebuffer);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+bool GlDevice::RefreshTextures(const DrawList& list) {
+    bool settled = true;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture && !batch.texture->Refresh()) settled = false;
+    }
+    return settled;
+}
+
+void GlDevice::Begin(glm::ivec2 surface, const PixelRect& picture, const Color& background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    EmptyTrash();
+    const int bottom = surface.y - picture.y - picture.height;
+    glViewport(picture.x, bottom, picture.width, picture.height);
+    if (picture != PixelRect{0, 0, surface.x, surface.y}) {
+        ClearTo(Color::Black());
+        glScissor(picture.x, bottom, picture.width, picture.height);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    ClearTo(background);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Begin(Texture& target, const Color& background) {
+    if (target.mSource != Texture::Source::Target) throw RenderError("'" + target.Name() + "' is not a render target.");
+    Bind(target);
+    Attach(target);
+    EmptyTrash();
+    glViewport(0, 0, target.Width(), target.Height());
+    ClearTo(background);
+}
+
+void GlDevice::Draw(const DrawList& list) {
+    const auto send = [](GLenum buffer, auto items) {
+        glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+    };
+    send(GL_ARRAY_BUFFER, list.Points());
+    send(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Apply(batch);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(uint32_t)));
+    }
+}
+
+Bitmap GlDevice::Read(const Texture& target) {
+    Attach(target);
+    Bitmap pixels(target.Width(), target.Height());
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return pixels;
+}
+
+void GlDevice::EmptyTrash() {
+    for (const GLuint texture : mTrash->textures) glDeleteTextures(1, &texture);
+    for (const GLuint program : mTrash->programs) glDeleteProgram(program);
+    mTrash->textures.clear();
+    mTrash->programs.clear();
+}
+
+void GlDevice::Attach(const Texture& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.mGl->id, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw RenderError(fmt::format("The graphics driver can not draw at {}x{}.", target.Width(), target.Height()));
+    }
+}
+
+void GlDevice::Apply(const DrawList::Batch& batch) {
+    const GlProgram& program = ProgramOf(batch.material);
+    if (std::exchange(mProgramInUse, program.id) != program.id) glUseProgram(program.id);
+    Texture& main = batch.texture ? *batch.texture : mWhite;
+
+    int unit = 0;
+    for (const GlProgram::Uniform& uniform : program.uniforms) {
+        if (uniform.name == Material::kMainTexture) continue;
+        if (uniform.name == kTexelSizeUniform) {
+            SetUniform(uniform, {1.0f / main.Size(), main.Size()});
+        } else if (uniform.type == GL_SAMPLER_2D) {
+            const std::shared_ptr<Texture> texture = batch.material->GetTexture(uniform.name);
+            if (texture) texture->Refresh();
+            glUniform1i(uniform.location, ++unit);
+            glActiveTexture(GL_TEXTURE0 + unit);
+            Bind(texture ? *texture : mWhite);
+            glActiveTexture(GL_TEXTURE0);
+        } else {
+            SetUniform(uniform, batch.material->GetVector(uniform.name));
+        }
+    }
+    Bind(main);
+}
+
+const GlProgram& GlDevice::ProgramOf(const Material* material) {
+    Shader* shader = material ? material->GetShader().get() : nullptr;
+    if (!shader) return mDefaultProgram;
+    if (!shader->mGl) {
+        shader->mGl = std::make_shared<GlProgram>(mTrash, shader->Source());
+        if (shader->mGl->id == 0)
+            Log::Error("The shader '{}' does not compile: {}", shader->Name(), shader->mGl->problem);
+    }
+    return shader->mGl->id != 0 ? *shader->mGl : mDefaultProgram;
+}
+
+void GlDevice::Bind(Texture& texture) {
+    if (texture.mSource == Texture::Source::File && !texture.mPixels.bytes.empty()) {
+        Allocate(texture, std::exchange(texture.mPixels, {}));
+    } else if (texture.mGl) {
+        glBindTexture(GL_TEXTURE_2D, texture.mGl->id);
+    } else if (texture.mSource == Texture::Source::File) {
+        // Its file was damaged: it shows nothing.
+        Allocate(texture, Bitmap(1, 1));
+    } else if (texture.mSource == Texture::Source::Target) {
+        Allocate(texture, Bitmap(texture.Width(), texture.Height()));
+    } else {
+        Bitmap pixels = texture.mPixels;
+        pixels.Premultiply();
+        Allocate(texture, pixels);
+        texture.mChanged = {};
+    }
+    if (!texture.mChanged.IsEmpty()) UploadChanges(texture);
+}
+
+void GlDevice::Allocate(Texture& texture, const Bitmap& pixels) {
+    texture.mGl = std::make_shared<GlTexture>(mTrash);
+    glGenTextures(1, &texture.mGl->id);
+    glBindTexture(GL_TEXTURE_2D, texture.mGl->id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const bool coverage = pixels.format == PixelFormat::Alpha;
+    if (coverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, pixels.width, pixels.height, 0,
+                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+}
+
+void GlDevice::UploadChanges(Texture& texture) {
+    const PixelRect area = std::exchange(texture.mChanged, {});
+    Bitmap part = texture.mPixels.Crop(area);
+    part.Premultiply();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
+                    part.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, part.bytes.data());
+}
+
+}  // namespace Engine

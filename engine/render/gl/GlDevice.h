@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace Engine {
+
+/// Draws lists with OpenGL ES 3. Its display keeps the context current for as long as the device lives, and
+/// everything that the device made goes with that context.
+class GlDevice {
+public:
+    GlDevice();
+
+    /// Takes in decoded files, without calling GL. False when some texture is still waiting for a denser one.
+    static bool RefreshTextures(const DrawList& list);
+
+    /// Starts a picture on the display's surface, with black around it.
+    void Begin(glm::ivec2 surface, const PixelRect& picture, const Color& background);
+    void Begin(Texture& target, const Color& background);
+    void Draw(const DrawList& list);
+    /// Premultiplied, from a render target that has been drawn into.
+    Bitmap Read(const Texture& target);
+
+private:
+    void EmptyTrash();
+    void Attach(const Texture& target);
+    void Apply(const DrawList::Batch& batch);
+    const GlProgram& ProgramOf(const Material* material);
+    /// To the active unit, uploading whatever is new.
+    void Bind(Texture& texture);
+    void Allocate(Texture& texture, const Bitmap& pixels);
+    void UploadChanges(Texture& texture);
+
+    std::shared_ptr<GlTrash> mTrash = std::make_shared<GlTrash>();
+    GlProgram mDefaultProgram;
+    Texture mWhite;
+    unsigned mFramebuffer = 0;
+    unsigned mProgramInUse = 0;
+};
+
+}  // namespace Engine
