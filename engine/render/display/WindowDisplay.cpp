@@ -1,0 +1,98 @@
+#include "engine/render/display/WindowDisplay.h"
+
+#include <thread>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Application.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/gl/GlWindow.h"
+#include "engine/scene/Revision.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSmallestWindowSide = 180;
+constexpr int kFrameRateWithoutTarget = 60;
+/// How long a signal may go unnoticed while minimised.
+constexpr int kMinimisedWaitMilliseconds = 200;
+
+/// Without a desktop SDL falls back on a driver that shows nothing.
+bool FellBackOnHiddenDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+}  // namespace
+
+WindowDisplay::WindowDisplay(Options options) : mOptions(std::move(options)), mSurface(mOptions.size) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    mVideo = std::make_unique<SdlVideo>();
+    if (FellBackOnHiddenDriver()) throw RenderError("Can not reach the display: there is no desktop session.");
+
+    // Textures that load before the window opens already choose their density by this.
+    SDL_DisplayMode desktop;
+    if (mOptions.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) mSurface = {desktop.w, desktop.h};
+}
+
+WindowDisplay::~WindowDisplay() = default;
+
+void WindowDisplay::Open() {
+    if (mWindow) return;
+    const uint32_t mode = mOptions.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+    mWindow = std::make_unique<GlWindow>(mOptions.title, mSurface, mode | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(mWindow->Sdl(), kSmallestWindowSide, kSmallestWindowSide);
+    // Against tearing, where the driver can; the pace comes from WaitForNextFrame.
+    SDL_GL_SetSwapInterval(1);
+    SetIcon();
+    MeasureSurface();
+}
+
+void WindowDisplay::SetIcon() {
+    SDL_Surface* icon = mOptions.icon.empty() ? nullptr : IMG_Load(mOptions.icon.c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(mWindow->Sdl(), icon);
+    SDL_FreeSurface(icon);
+}
+
+void WindowDisplay::MeasureSurface() {
+    SDL_GL_GetDrawableSize(mWindow->Sdl(), &mSurface.x, &mSurface.y);
+    Revision::TouchPicture();
+}
+
+void WindowDisplay::WaitForNextFrame() {
+    if (mMinimised) {
+        SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+        return;
+    }
+    const int target = Application::TargetFrameRate();
+    const auto period =
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / (target > 0 ? target : kFrameRateWithoutTarget);
+    // A late frame is not made up for by hurrying the next ones.
+    mFrameStart = std::max(mFrameStart + period, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(mFrameStart);
+}
+
+GlDevice& WindowDisplay::Gl() {
+    Open();
+    return mWindow->Device();
+}
+
+void WindowDisplay::Swap() {
+    SDL_GL_SwapWindow(mWindow->Sdl());
+}
+
+std::string WindowDisplay::ClipboardText() const {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void WindowDisplay::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace Engine

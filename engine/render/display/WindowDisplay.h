@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/render/display/Display.h"
+
+union SDL_Event;
+
+namespace Engine {
+
+class GlWindow;
+class SdlVideo;
+
+/// The desktop's window. The host's loop is PumpEvents, Runtime::Step unless it IsMinimised, and WaitForNextFrame.
+/// Frames may be run before Open: they draw nothing, and the textures they load are decoded while the context is made.
+class WindowDisplay : public Display {
+public:
+    struct Options {
+        std::string title;
+        glm::ivec2 size{1280, 720};
+        bool fullscreen = false;
+        /// A PNG file; without it the desktop's default is used.
+        std::filesystem::path icon;
+    };
+
+    /// Only reaches the desktop, which is quick. Throws a RenderError when there is none.
+    explicit WindowDisplay(Options options);
+    ~WindowDisplay() override;
+
+    /// Makes the window and its context, which is slow. Throws a RenderError.
+    void Open();
+    /// Feeds the mouse, the fingers and the keyboard to Input, and notes what happened to the window.
+    void PumpEvents();
+    bool IsMinimised() const { return mMinimised; }
+    /// By the close button, or by SIGINT or SIGTERM unless the host handles those itself.
+    bool IsCloseRequested() const { return mCloseRequested; }
+    /// Sleeps for what is left of the frame at the target frame rate; while minimised, until something happens.
+    void WaitForNextFrame();
+
+    bool IsLive() const override { return true; }
+    bool CanShow() const override { return mWindow && !mMinimised; }
+    glm::ivec2 SurfaceSize() const override { return mSurface; }
+    GlDevice& Gl() override;
+    void Swap() override;
+
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
+
+private:
+    void SetIcon();
+    void MeasureSurface();
+    void HandleWindowEvent(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    /// From fractions of the window, counted from its top left.
+    Vec2 ToScreen(Vec2 fraction) const;
+    Vec2 MouseToScreen(int x, int y) const;
+
+    Options mOptions;
+    std::unique_ptr<SdlVideo> mVideo;
+    std::unique_ptr<GlWindow> mWindow;
+    glm::ivec2 mSurface;
+    bool mMinimised = false;
+    bool mCloseRequested = false;
+    std::chrono::steady_clock::time_point mFrameStart;
+};
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#include <thread>
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/display/OffscreenDisplay.h"
+#include "engine/scene/Revision.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+class LiveDisplayTest : public RenderFixture {
+protected:
+    struct Resizable : OffscreenDisplay {
+        Resizable() : OffscreenDisplay(true) {}
+        glm::ivec2 SurfaceSize() const override { return size; }
+
+        glm::ivec2 size{1280, 720};
+    };
+
+    void Configure(Environment& environment) override {
+        RenderFixture::Configure(environment);
+        environment.display = mDisplay;
+    }
+
+    int64_t FramesDrawnIn(int frames) {
+        const int64_t before = Rendering::Stats().framesDrawn;
+        Step(frames);
+        return Rendering::Stats().framesDrawn - before;
+    }
+
+    std::shared_ptr<Resizable> mDisplay = std::make_shared<Resizable>();
+};
+
+TEST_F(LiveDisplayTest, OnlyAChangedPictureIsDrawn) {
+    SpriteRenderer& sprite = Show(Square(kRed));
+    EXPECT_EQ(FramesDrawnIn(5), 1);
+    sprite.SetColor(Color::White());
+    sprite.SetSprite(sprite.GetSprite());
+    EXPECT_EQ(FramesDrawnIn(5), 0);
+    sprite.SetColor(Color::Black());
+    EXPECT_EQ(FramesDrawnIn(5), 1);
+
+    Rendering::SetResolution(640, 360);
+    EXPECT_EQ(FramesDrawnIn(5), 1);
+    EXPECT_EQ(Rendering::PixelScale(), 0.5f);
+}
+
+TEST_F(LiveDisplayTest, AGrownWindowGetsBarsAndTheDenserFile) {
+    WriteResource("Texture/Cloth.png", Square(kRed, 50).EncodePng());
+    WriteResource("Texture/Cloth@2x.png", Square(kGreen, 100).EncodePng());
+    Show(Sprite::Find("Texture/Cloth"));
+    Draw();
+    EXPECT_EQ(Pixel(24, 0), kRed);
+
+    mDisplay->size = {1920, 1200};
+    EXPECT_EQ(mDisplay->PictureArea(), (PixelRect{0, 60, 1920, 1080}));
+    Revision::TouchPicture();
+    for (int i = 0; i < 5000 && FramesDrawnIn(1) > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Draw();
+    EXPECT_EQ(Pixel(24, 0), kGreen);
+    EXPECT_EQ(Pixel(25, 0), kBlack);
+}
+
+using HeadlessTest = RenderFixture;
+
+TEST_F(HeadlessTest, NothingStartsGlUntilACapture) {
+    WriteResource("Texture/Cloth.png", Square(kRed).EncodePng());
+    Show(Sprite::Find("Texture/Cloth")).GetSprite()->Wait();
+    Step(3);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U);
+
+    Draw();
+    Restart();
+    Show(Sprite::Find("Texture/Cloth"));
+    Draw();
+    EXPECT_EQ(Pixel(0, 0), kRed);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,216 @@
+#include "engine/core/Random.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/LineRenderer.h"
+#include "engine/render/renderers/ParticleSystem.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+class RenderingTest : public RenderFixture {
+protected:
+    struct Scribble : Drawable {
+        void Draw(DrawList& list) override { list.Add(geometry, Mat4(1), paint); }
+
+        Geometry geometry;
+        Paint paint;
+    };
+
+    static Scribble& AddScribble() { return Node::Create("Scribble").AddComponent<Scribble>(); }
+};
+
+TEST_F(RenderingTest, ASpriteIsUprightTintedAndBlendedWithoutFringes) {
+    Bitmap pixels = Square(kRed);
+    Fill(pixels, {0, 50, 50, 50}, {255, 255, 255, 128});
+    Fill(pixels, {50, 50, 50, 50}, {0, 255, 0, 0});
+    Camera::Main()->SetBackground(kBlue.ToColor());
+    SpriteRenderer& sprite = Show(pixels, {1, 1, 0});
+    Draw();
+    EXPECT_EQ(Pixel(50, 149), kRed);
+    EXPECT_EQ(Pixel(49, 149), kBlue);
+    EXPECT_EQ(Pixel(50, 150), kBlue);
+    EXPECT_THAT(Pixel(75, 75), LooksLike({128, 128, 255}));
+    EXPECT_EQ(Rendering::ReadPixels({690, 500, 10.9f, 20}).At(0, 10), kRed);
+    EXPECT_EQ(Rendering::Capture(2).At(1400, 440), kRed);
+
+    sprite.SetColor({1, 1, 1, 0.5f});
+    sprite.GetTransform().SetPosition({1, 1.005f, 0});
+    Draw();
+    EXPECT_THAT(Pixel(100, 125), LooksLike({128, 0, 127}));
+    EXPECT_THAT(Pixel(125, 100), LooksLike({64, 0, 191})) << "the clear pixels' green must not bleed";
+}
+
+TEST_F(RenderingTest, DrawsByCameraThenOrderThenDistanceThenTree) {
+    SpriteRenderer& red = Show(Square(kRed));
+    SpriteRenderer& green = Show(Square(kGreen));
+    const auto onTop = [this] { return Draw(), Pixel(0, 0); };
+    EXPECT_EQ(onTop(), kGreen);
+    red.GetNode().SetAsLastSibling();
+    EXPECT_EQ(onTop(), kRed);
+    red.GetTransform().SetPosition({0, 0, 5});
+    EXPECT_EQ(onTop(), kGreen);
+    red.SetSortingOrder(1);
+    EXPECT_EQ(onTop(), kRed);
+
+    auto& overlay = Node::Create("UICamera").AddComponent<Camera>();
+    overlay.SetShownLayer(Layer::UI);
+    overlay.SetOrder(1);
+    green.GetNode().SetLayer(Layer::UI);
+    EXPECT_EQ(onTop(), kGreen);
+    overlay.SetOrder(-1);
+    EXPECT_EQ(onTop(), kRed);
+    red.GetNode().Destroy();
+    green.SetEnabled(false);
+    EXPECT_EQ(onTop(), kBlack);
+}
+
+TEST_F(RenderingTest, BatchingNeverChangesThePicture) {
+    const std::array colors{kRed, kGreen, kBlue, kWhite};
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const Color32 color : colors)
+        sprites.push_back(Sprite::Create(std::make_shared<Texture>("", Square(color, 40))));
+
+    Random random(7);
+    Bitmap expected(1280, 720);
+    Fill(expected, {0, 0, 1280, 720}, kBlack);
+    for (int i = 0; i < 300; ++i) {
+        const int kind = random.Range(0, 4);
+        const glm::ivec2 middle{random.Range(-400, 400), random.Range(-300, 300)};
+        Show(sprites[kind], Vec3(middle, 0) / 100.0f);
+        Fill(expected, {620 + middle.x, 340 - middle.y, 40, 40}, colors[kind]);
+    }
+    Draw();
+    EXPECT_TRUE(mPicture.bytes == expected.bytes);
+    EXPECT_LT(Rendering::Stats().drawCalls, 30);
+}
+
+TEST_F(RenderingTest, StacksThatOnlyTouchShareTheirDrawCalls) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 4; ++i) sprites.push_back(Sprite::Create(std::make_shared<Texture>("", Square(kRed))));
+    const std::vector<std::vector<int>> stacks{{3}, {0, 1, 3}, {0, 2, 3}, {2}, {1, 2}, {0, 0, 3}};
+    float x = -3;
+    for (const auto& stack : stacks) {
+        for (const int kind : stack) Show(sprites[kind], {x, 0, 0});
+        x += 1;
+    }
+    Show(Square(kBlue), {20, 0, 0});
+    Draw();
+    EXPECT_EQ(Rendering::Stats().drawCalls, 4);
+}
+
+TEST_F(RenderingTest, AClipCutsTrianglesWithoutSqueezingTheirTexture) {
+    Bitmap halves = Square(kRed);
+    Fill(halves, {50, 0, 50, 50}, kGreen);
+    Texture texture("", halves);
+    Scribble& scribble = AddScribble();
+    scribble.geometry.AddQuad({-1, -1, 2, 2}, {0, 1}, {1, 0});
+    scribble.paint = {.texture = &texture, .clip = Rect{-0.1f, -0.2f, 0.6f, 0.9f}};
+    Draw();
+    for (const auto& [x, y, color] : std::vector<std::tuple<int, int, Color32>>{{-10, -20, kRed},
+                                                                                {-3, 30, kRed},
+                                                                                {3, 3, kGreen},
+                                                                                {49, 69, kGreen},
+                                                                                {-11, 0, kBlack},
+                                                                                {50, 0, kBlack},
+                                                                                {0, -21, kBlack},
+                                                                                {0, 70, kBlack}}) {
+        EXPECT_EQ(Pixel(x, y), color) << x << ", " << y;
+    }
+}
+
+TEST_F(RenderingTest, AMaterialsShaderGetsItsParametersAndTheExtraChannels) {
+    WriteResource("Mask.png", Square(kBlue, 4).EncodePng());
+    WriteResource("Mix.shader", R"(uniform float _Power; uniform vec4 _Tint; uniform sampler2D _Mask;
+        void main() { outColor = vec4(_Tint.r * _Power, vUv1.x + vUv2.y, texture(_Mask, vUv).b, 1.0) * texture(_MainTex, vUv); })");
+    WriteResource(
+        "Mix.mat",
+        R"({"shader": "Mix", "floats": {"_Power": 0.5}, "colors": {"_Tint": "#F00"}, "textures": {"_Mask": "Mask"}})");
+    const auto material = Material::Find("Mix");
+    Scribble& scribble = AddScribble();
+    scribble.geometry.AddQuad({-1, -1, 2, 2}, {0, 1}, {1, 0});
+    for (Vertex& vertex : scribble.geometry.vertices) vertex.uv1 = vertex.uv2 = Vec2(0.125f);
+    scribble.paint.material = material.get();
+    Draw();
+    EXPECT_THAT(Pixel(0, 0), LooksLike({128, 64, 255}));
+
+    material->SetFloat("_Power", 1);
+    material->SetMainTexture(std::make_shared<Texture>("", Square(kRed)));
+    Draw();
+    EXPECT_THAT(Pixel(0, 0), LooksLike(kRed));
+}
+
+TEST_F(RenderingTest, AShaderThatDoesNotCompileIsReportedAndDrawsPlainly) {
+    WriteResource("Broken.shader", "void main() { nonsense }");
+    WriteResource("Broken.mat", R"({"shader": "Broken"})");
+    Show(Square(kRed)).SetSharedMaterial(Material::Find("Broken"));
+    Draw();
+    ExpectLogged("The shader 'Broken' does not compile");
+    EXPECT_EQ(Pixel(0, 0), kRed);
+}
+
+TEST_F(RenderingTest, ACameraDrawsIntoItsTargetInsteadOfTheScreen) {
+    Show(Square(kGreen), {0, 3, 0}).GetNode().SetLayer(Layer::UI);
+    auto& camera = Node::Create("Portrait").AddComponent<Camera>();
+    camera.SetShownLayer(Layer::UI);
+    camera.SetBackground(Color::Clear());
+    camera.SetTargetTexture(Texture::MakeRenderTarget(72, 72));
+    camera.Render();
+    const Bitmap pixels = camera.TargetTexture()->ReadPixels();
+    EXPECT_EQ(pixels.At(36, 6), kGreen);
+    EXPECT_EQ(pixels.At(36, 66).a, 0);
+
+    Show(Sprite::Create(camera.TargetTexture()));
+    Draw();
+    EXPECT_EQ(Pixel(0, 30), kGreen);
+    EXPECT_EQ(Pixel(0, 300), kBlack);
+}
+
+TEST_F(RenderingTest, CameraConversionsAgreeWithWhatIsDrawn) {
+    Camera& camera = *Camera::Main();
+    camera.GetTransform().SetPosition({1, 0, -10});
+    camera.GetTransform().SetEulerAngles({0, 0, 90});
+    camera.SetOrthographicSize(7.2f);
+    const Vec3 world(3, 4, 0);
+    Show(Square(kRed), world);
+    Draw();
+    EXPECT_EQ(Pixel(200, -100), kRed);
+    EXPECT_LT(glm::distance(camera.WorldToScreenPoint(world), Vec3(840, 260, 10)), 0.01f);
+    const Ray ray = camera.ScreenPointToRay({840, 260});
+    EXPECT_LT(glm::distance(ray.origin + ray.direction * 10.0f, world), 0.001f);
+}
+
+TEST_F(RenderingTest, ALineKeepsItsWidthRoundACorner) {
+    auto& line = Node::Create("Line").AddComponent<LineRenderer>();
+    line.SetWidth(0.2f);
+    line.SetPositions(std::vector<Vec3>{{-1, 0, 0}, {0, 0, 0}, {0, 1, 0}});
+    Draw();
+    EXPECT_THAT((std::array{Pixel(-50, 9), Pixel(9, -10), Pixel(9, 50)}), ::testing::Each(kWhite));
+    EXPECT_THAT((std::array{Pixel(-50, 10), Pixel(10, 50), Pixel(-101, 0)}), ::testing::Each(kBlack));
+}
+
+TEST_F(RenderingTest, ParticlesBurstFlyAndEndWithoutTouchingTheGamesChance) {
+    Random untouched = Random::Game();
+    Node& node = Node::Create("Confetti");
+    node.GetTransform().SetLocalScale(Vec3(0.01f));
+    auto& particles = node.AddComponent<ParticleSystem>();
+    particles.settings = {.colors = {kRed.ToColor()}, .burst = 5, .rate = 20, .duration = 0.5f, .direction = Vec2(90)};
+    particles.Play();
+    Wait(0.6);
+    EXPECT_NEAR(particles.ParticleCount(), 15, 1);
+    Draw();
+    EXPECT_EQ(Pixel(0, 64), kRed);
+    EXPECT_EQ(Pixel(0, 72), kBlack);
+    Wait(1);
+    EXPECT_FALSE(particles.IsPlaying());
+
+    node.SetActive(false);
+    node.SetActive(true);
+    EXPECT_EQ(particles.ParticleCount(), 5);
+    EXPECT_EQ(Random::Game().Next(), untouched.Next());
+}
+
+}  // namespace
+}  // namespace Testing

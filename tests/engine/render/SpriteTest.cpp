@@ -1,0 +1,111 @@
+#include "engine/render/Atlas.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/Mesh.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class SpriteTest : public RenderFixture {
+protected:
+    /// A white box of 30 by 30 with a red rim of 5, and a blue shadow 10 below it.
+    static void WriteAtlas(const std::string& path) {
+        Bitmap page(64, 64);
+        Fill(page, {8, 8, 34, 44}, kBlue);
+        Fill(page, {8, 8, 34, 32}, kRed);
+        Fill(page, {15, 15, 20, 20}, kWhite);
+        WriteResource(path + ".png", page.EncodePng());
+        WriteResource(path + ".atlas", R"({"size": [64, 64], "sprites": {"panel":
+            {"rect": [10, 10, 30, 40], "overhang": [0, 0, 0, 10], "slice": [8, 8, 8, 8]}}})");
+    }
+};
+
+TEST_F(SpriteTest, SlicingKeepsTheBordersAndDrawsTheOverhangOutsideTheBox) {
+    WriteAtlas("UI/Kit/Atlas/Kit_Panels");
+    SpriteRenderer& panel = Show(Sprite::Find("Kit_Panels/panel"));
+    EXPECT_EQ(panel.GetSprite()->Size(), Vec2(30));
+    panel.SetSize({4, 2});
+    Draw();
+    const std::vector<std::pair<int, Color32>> column{{100, kBlack}, {99, kRed},    {95, kRed},
+                                                      {94, kWhite},  {-95, kWhite}, {-100, kRed},
+                                                      {-101, kBlue}, {-110, kBlue}, {-111, kBlack}};
+    for (const auto& [y, color] : column) EXPECT_THAT(Pixel(0, y), LooksLike(color)) << y;
+    EXPECT_THAT(Pixel(195, 0), LooksLike(kRed));
+    EXPECT_THAT(Pixel(194, 0), LooksLike(kWhite));
+
+    Geometry squeezed;
+    panel.GetSprite()->AddSliced(squeezed, {0, 0, 8, 100});
+    for (const Vertex& vertex : squeezed.vertices) EXPECT_THAT(vertex.position.x, ::testing::AnyOf(0, 4, 8));
+    EXPECT_EQ(panel.GetSprite()->DrawnRect({0, 0, 60, 60}), (Rect{0, -20, 60, 80}));
+}
+
+TEST_F(SpriteTest, AnAtlasOutsideThePackageIsAskedForAndBoundLater) {
+    WriteAtlas("Modules/Extra");
+    Atlas::Reply reply;
+    Atlas::Requested().Connect(mOwner, [&](const std::string& name, Atlas::Reply answer) {
+        EXPECT_EQ(name, "Extra");
+        reply = std::move(answer);
+    });
+    Show(Sprite::Find("Extra/panel"));
+    Draw();
+    EXPECT_EQ(Pixel(0, 0), kBlack);
+    reply(Atlas::Read(std::string(Assets::kResources) + "Modules/Extra.atlas"));
+    Draw();
+    EXPECT_EQ(Pixel(0, 0), kWhite);
+}
+
+TEST_F(SpriteTest, MissingAndDamagedFilesAreNamedWithoutDrawing) {
+    const std::string png = Square(kRed).EncodePng();
+    WriteAtlas("UI/Kit/Atlas/Kit");
+    WriteAtlas("UI/Odd/Atlas/Odd");
+    WriteResource("UI/Odd/Atlas/Odd.atlas", R"({"sprites": {"a": {"rect": [1, 2]}}})");
+    WriteResource("Texture/Cut.png", png.substr(0, png.size() - 20));
+    WriteResource("Texture/Text.png", "no picture");
+    for (const auto& [name, message] :
+         std::vector<std::pair<std::string, std::string>>{{"Kit/nothing", "no sprite 'nothing'"},
+                                                          {"Nowhere/a", "'Nowhere/a'"},
+                                                          {"plain", "'plain'"},
+                                                          {"Odd/a", "Odd.atlas"},
+                                                          {"Texture/Cut", "Cut.png"},
+                                                          {"Texture/Text", "Text.png"}}) {
+        EXPECT_THAT([name = name] { Sprite::Find(name); }, ThrowsMessage<AssetError>(HasSubstr(message)));
+    }
+    WriteResource("Bad.mat", R"({"colors": {"_Tint": "red"}})");
+    EXPECT_THAT([] { Material::Find("Bad"); }, ThrowsMessage<AssetError>(HasSubstr("Bad.mat")));
+    WriteResource("Bad.mesh", R"({"vertices": [[0, 0, 0, 0, 0]], "indices": [0, 0, 1]})");
+    EXPECT_THAT([] { Mesh::Find("Bad"); }, ThrowsMessage<AssetError>(HasSubstr("Bad.mesh")));
+    EXPECT_THROW(Texture::Decode("<html>"), AssetError);
+}
+
+TEST_F(SpriteTest, APictureDamagedInsideIsReportedOnceWhenDrawn) {
+    std::string png = Square(kRed).EncodePng();
+    png.replace(png.size() / 2, 8, 8, 'x');
+    WriteResource("Texture/Rotten.png", png);
+    Show(Sprite::Find("Texture/Rotten"));
+    Draw();
+    ExpectLogged("Rotten.png");
+    Draw();
+    EXPECT_EQ(Pixel(0, 0), kBlack);
+}
+
+TEST_F(SpriteTest, APartOfACoverageTextureCanBeReplacedBetweenDraws) {
+    SpriteRenderer& glyphs = Show(Bitmap(100, 100, PixelFormat::Alpha));
+    glyphs.SetColor(kGreen.ToColor());
+    Draw();
+    const std::array<uint8_t, 4> rows{255, 9, 128, 9};
+    Texture& page = *glyphs.GetSprite()->GetTexture();
+    page.Update({50, 49, 1, 2}, rows.data(), 2);
+    page.Update({3, 0, 1, 1}, rows.data(), 2);
+    Draw();
+    EXPECT_THAT(Pixel(0, 0), LooksLike(kGreen));
+    EXPECT_THAT(Pixel(0, -1), LooksLike({0, 128, 0}));
+    EXPECT_THAT(Pixel(-47, 49), LooksLike(kGreen));
+    EXPECT_THROW(page.Update({99, 99, 1, 2}, rows.data(), 2), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Testing
