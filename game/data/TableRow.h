@@ -9,11 +9,23 @@ namespace KF::Main {
 template <class Base = KFModelBase>
 class TableRow : public Base {
 public:
-    int Id() const override { return this->m_Id; }
+    bool ParseDataRow(std::string_view dataRowString, const std::any& /*userData*/) override {
+        return ReadFrom(TextRowReader(dataRowString));
+    }
+
+    bool ParseDataRow(std::span<const uint8_t> dataRowBytes, const std::any& /*userData*/) override {
+        return ReadFrom(BinaryRowReader(dataRowBytes));
+    }
 
 private:
     /// The columns after the id, in the order of the file.
     virtual void ListColumns(RowReader& columns) = 0;
+
+    bool ReadFrom(RowReader&& columns) {
+        columns("Id", this->m_Id);
+        ListColumns(columns);
+        return true;
+    }
 };
 
 }  // namespace KF::Main

@@ -41,6 +41,8 @@ public:
     void InitFirebaseData(const std::string& json);
     void DoInitFirebase();
 
+    /// The name of EnumNetWorkState's value, as analytics spell it.
+    std::string NetWorkStateName() const;
     void StatOpenAppTime();
     void AnalyticsGold(int64_t gold) { AnalyticsGoldEvent(gold); }
     void AnalyticsLevel(int level);

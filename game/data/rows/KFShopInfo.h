@@ -32,6 +32,9 @@ enum class UseShopType {
 /// An item of the shop.
 class KFShopInfo : public TableRow<> {
 public:
+    /// Whether the table has that id, as an item of that kind.
+    static bool Exists(int id, UseShopType tag);
+
     int Order() const { return mOrder; }
     BuyType Type() const { return mType; }
     /// Gold, or a number of ads.

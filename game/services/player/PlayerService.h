@@ -141,7 +141,6 @@ private:
 
     void InitShop();
     void PayInStore(const KFShopInfo& info);
-    void MarkObtained(int shopId);
     static void ShowShopReward(int id, int num);
 
     int CloseADSeconds(int CloseADData::*length, int fallback);
