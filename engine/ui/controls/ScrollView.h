@@ -69,8 +69,11 @@ private:
     void SetNormalized(int axis, float position);
     void MoveContent(Vec2 shift);
     void TrackDrag(float seconds);
-    float Coast(int axis, float wayBack, float seconds);
-    Vec2 TakeWheelStep(float seconds);
+    void Glide(float seconds);
+    /// These two update the velocity along an axis, and give the step to take.
+    float Coast(int axis, float seconds);
+    float Spring(int axis, float wayBack, float seconds);
+    void FollowWheel(float seconds);
     void Announce();
 
     Handle<Node> mContent;

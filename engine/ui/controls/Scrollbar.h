@@ -2,7 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/ui/controls/Selectable.h"
-#include "engine/ui/controls/TrackDirection.h"
+#include "engine/ui/controls/Track.h"
 
 namespace Engine {
 
@@ -24,10 +24,12 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    bool TakesDrags() const override { return IsUsable(); }
     bool DragsAtOnce() const override { return true; }
 
 protected:
     void OnEnable() override;
+    Node* FaceNode() const override;
     bool StaysPressedOutside() const override { return true; }
 
 private:

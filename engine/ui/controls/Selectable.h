@@ -33,7 +33,7 @@ public:
     /// Held down, with the pointer still over it.
     bool IsPressed() const;
 
-    /// The graphic that shows its state: the one given, or else the one on its own node. May be null.
+    /// The graphic that shows its state: the one given, or else the one on its own node or its handle. May be null.
     Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
     void SetTransition(Transition transition);
@@ -56,6 +56,8 @@ protected:
     void OnDisable() override;
     void OnParentChanged() override;
 
+    /// Where the target graphic is looked for when none is given. May be null.
+    virtual Node* FaceNode() const { return &GetNode(); }
     /// True for a control that follows the pointer beyond its own rectangle.
     virtual bool StaysPressedOutside() const { return false; }
 

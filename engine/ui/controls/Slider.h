@@ -2,7 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/ui/controls/Selectable.h"
-#include "engine/ui/controls/TrackDirection.h"
+#include "engine/ui/controls/Track.h"
 
 namespace Engine {
 
@@ -33,10 +33,13 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     bool AnswersPresses() const override { return mHandle && IsUsable(); }
     void OnDrag(const PointerEvent& event) override;
+    bool TakesDrags() const override { return AnswersPresses(); }
     bool DragsAtOnce() const override { return true; }
 
 protected:
     void OnEnable() override;
+    void OnRectChanged() override { ShowValue(); }
+    Node* FaceNode() const override;
     bool StaysPressedOutside() const override { return true; }
 
 private:

@@ -33,7 +33,6 @@ private:
     friend class ToggleGroup;
 
     void Set(bool on, bool notify);
-    void Store(bool on, bool notify);
     void ShowStateNodes();
 
     bool mOn = false;

@@ -13,7 +13,7 @@ class ToggleGroup : public Component {
 public:
     /// Null when all are off.
     Toggle* ToggleThatIsOn() const;
-    /// Whether the one that is on may be switched off.
+    /// Whether a click may switch off the one that is on.
     bool AllowsSwitchOff() const { return mAllowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { mAllowSwitchOff = allow; }
 

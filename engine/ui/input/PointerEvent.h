@@ -72,6 +72,8 @@ public:
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+    /// While it is false, drags go to the nodes above.
+    virtual bool TakesDrags() const { return true; }
     /// True when the first move starts the drag, however small it is.
     virtual bool DragsAtOnce() const { return false; }
 };
