@@ -220,6 +220,7 @@ void Node::CopyPlacement(const Node& source) {
 void Node::RectChanged() {
     if (mActiveInHierarchy) Revision::TouchPicture();
     Notify(&Component::OnRectChanged);
+    if (mParent) mParent->Notify(&Component::OnChildrenChanged);
 }
 
 void Node::Notify(void (Component::*hook)()) {
