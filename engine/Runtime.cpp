@@ -10,6 +10,8 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timer.h"
+#include "engine/ui/input/Input.h"
+#include "engine/ui/layout/LayoutSolver.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 /// What happened outside since the last frame: finished work, native messages, the pointer and the keyboard.
 void TakeInput() {
     if (Host().java) Host().java->DeliverMessages();
+    Input::Current().Dispatch();
 }
 
 void RunFixedSteps(Scene& scene) {
@@ -36,6 +39,7 @@ void Simulate(Scene& scene) {
 
 /// Lays out the UI and shows the picture.
 void Present() {
+    LayoutSolver::SolveDirty();
     Rendering::Present();
 }
 

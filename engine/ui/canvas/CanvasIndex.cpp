@@ -35,8 +35,9 @@ void CanvasIndex::Walk(const Node& node, Context context) {
     if (auto* canvas = node.GetComponent<Canvas>()) EnterCanvas(*canvas, context);
     if (auto* group = EnabledComponent<CanvasGroup>(node)) group->mOuter = std::exchange(context.group, group);
     if (context.canvas && !context.hidden) {
-        ForEachEnabled<Graphic>(
-            node, [&](Graphic& graphic) { context.canvas->mItems.push_back({&graphic, context.group, context.clip}); });
+        ForEachEnabled<Graphic>(node, [&](Graphic& graphic) {
+            context.canvas->mItems.push_back({&graphic, context.group, context.clip});
+        });
     }
     if (node.ChildCount() == 0) return;
 

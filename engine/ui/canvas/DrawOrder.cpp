@@ -19,7 +19,8 @@ void CollectActiveNodes(Node& node, std::vector<Node*>& into) {
 /// The place, among the canvases, of the one that draws the node; -1 when none does.
 ptrdiff_t CanvasRankOf(const Node* node, std::span<const CanvasIndex::Entry> canvases) {
     for (; node; node = node->Parent()) {
-        const auto found = std::ranges::find(canvases, node, [](const auto& entry) { return &entry.canvas->GetNode(); });
+        const auto found =
+            std::ranges::find(canvases, node, [](const auto& entry) { return &entry.canvas->GetNode(); });
         if (found != canvases.end()) return found - canvases.begin();
     }
     return -1;

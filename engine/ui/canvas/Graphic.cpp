@@ -93,9 +93,8 @@ bool Graphic::IsHitAt(Vec2 screenPoint, const Camera& camera) {
     if (!local || !Rect::FromCorners(rect.Min() - mHitPadding, rect.Max() + mHitPadding).Contains(*local)) return false;
 
     bool accepted = true;
-    ForEachEnabled<HitFilter>(GetNode(), [&](HitFilter& filter) {
-        accepted = accepted && filter.AcceptsHit(screenPoint, camera);
-    });
+    ForEachEnabled<HitFilter>(
+        GetNode(), [&](HitFilter& filter) { accepted = accepted && filter.AcceptsHit(screenPoint, camera); });
     return accepted;
 }
 
