@@ -1,12 +1,22 @@
 #include "framework/core/GameEntryBase.h"
 
 #include "app/core/BaseComponent.h"
+#include "app/core/ConfigComponent.h"
+#include "app/core/IdleComponents.h"
 #include "app/core/Managers.h"
+#include "app/entity/EntityComponent.h"
 #include "app/event/EventComponent.h"
 #include "app/localization/LocalizationComponent.h"
+#include "app/pool/ObjectPoolComponent.h"
+#include "app/procedure/DataNodeComponent.h"
+#include "app/procedure/FsmComponent.h"
+#include "app/procedure/ProcedureComponent.h"
 #include "app/resource/ResourceComponent.h"
+#include "app/resource/SceneComponent.h"
 #include "app/setting/SettingComponent.h"
+#include "app/sound/SoundComponent.h"
 #include "app/table/DataTableComponent.h"
+#include "app/ui/UIComponent.h"
 #include "framework/core/KFConfigComponent.h"
 
 namespace KF {
@@ -15,7 +25,9 @@ namespace {
 template <class Action>
 void WithManagerSlots(Action action) {
     using Entry = GameEntryBase;
-    action(Entry::Base, Entry::DataTable, Entry::Event, Entry::Localization, Entry::Resource, Entry::Setting);
+    action(Entry::Base, Entry::DataNode, Entry::DataTable, Entry::Debugger, Entry::Entity, Entry::Event, Entry::Fsm,
+           Entry::Localization, Entry::Network, Entry::ObjectPool, Entry::Procedure, Entry::Resource, Entry::Scene,
+           Entry::Setting, Entry::Sound, Entry::UI, Entry::Config);
 }
 
 template <class T>

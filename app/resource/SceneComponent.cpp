@@ -1,0 +1,51 @@
+#include "app/resource/SceneComponent.h"
+
+#include "app/core/Managers.h"
+#include "app/event/EventComponent.h"
+#include "app/resource/ResourceComponent.h"
+#include "engine/layout/Layout.h"
+
+namespace App {
+
+using namespace Engine;
+
+ENGINE_COMPONENT(SceneComponent);
+
+void SceneComponent::LoadScene(const std::string& sceneAssetName, std::any userData) {
+    if (mScenes.contains(sceneAssetName)) return FireFailure(sceneAssetName, "The scene is there already.", userData);
+    const auto onLoaded = [=, this](const std::shared_ptr<Layout>& layout) {
+        Node& root = layout->Instantiate();
+        root.SetName(layout->Template().Name());
+        mScenes[sceneAssetName].root = root;
+        LoadSceneSuccessEventArgs success;
+        success.SceneAssetName = sceneAssetName;
+        success.UserData = userData;
+        FireEvent(Managers::Get<EventComponent>(), this, std::move(success));
+    };
+    const auto onFailed = [=, this](const std::string& message) {
+        mScenes.erase(sceneAssetName);
+        FireFailure(sceneAssetName, message, userData);
+    };
+    Managers::Get<ResourceComponent>().LoadAsset<Layout>(mScenes[sceneAssetName].whileWanted, sceneAssetName, onLoaded,
+                                                         onFailed);
+}
+
+void SceneComponent::UnloadScene(const std::string& sceneAssetName) {
+    const auto scene = mScenes.extract(sceneAssetName);
+    if (scene && scene.mapped().root) scene.mapped().root->Destroy();
+}
+
+bool SceneComponent::SceneIsLoaded(const std::string& sceneAssetName) const {
+    const auto scene = mScenes.find(sceneAssetName);
+    return scene != mScenes.end() && scene->second.root;
+}
+
+void SceneComponent::FireFailure(std::string sceneAssetName, std::string errorMessage, std::any userData) {
+    LoadSceneFailureEventArgs failure;
+    failure.SceneAssetName = std::move(sceneAssetName);
+    failure.ErrorMessage = std::move(errorMessage);
+    failure.UserData = std::move(userData);
+    FireEvent(Managers::Get<EventComponent>(), this, std::move(failure));
+}
+
+}  // namespace App

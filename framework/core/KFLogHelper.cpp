@@ -1,0 +1,77 @@
+#include "framework/core/KFLogHelper.h"
+
+#include <fmt/chrono.h>
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/io/Files.h"
+#include "engine/time/Time.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/KFConfigComponent.h"
+#include "framework/core/files/EnginePathExtension.h"
+#include "framework/core/text/KFString.h"
+#include "framework/platform/PlatformComponentBase.h"
+
+namespace KF {
+
+using namespace Engine;
+
+namespace {
+
+struct LogHook {
+    Scope listener;
+    /// Empty until the file has been started.
+    std::string filePath;
+    bool isForwarding = false;
+};
+
+bool WantsLogFile() {
+    return GameEntryBase::KFConfig && GameEntryBase::KFConfig->IsLogLocalWriter();
+}
+
+void ForwardToCrashReporter(LogHook& hook, const LogEntry& entry) {
+    const bool isFault = entry.type == LogType::Error || entry.type == LogType::Exception;
+    // The reporter logs too, and what it logs must not come back to it.
+    if (!isFault || !GameEntryBase::Platform || std::exchange(hook.isForwarding, true)) return;
+    Guarded([&] {
+        const auto [name, reason] = KFString::GetMessageParts(entry.message);
+        GameEntryBase::Platform->RecordCustomException(name, reason, entry.stack);
+    });
+    hook.isForwarding = false;
+}
+
+void AppendToLogFile(const LogHook& hook, const LogEntry& entry) {
+    if (hook.filePath.empty() || !WantsLogFile()) return;
+    try {
+        Files::Append(hook.filePath, fmt::format("{}\n{}\n", entry.message, entry.stack));
+    } catch (const FileError&) {
+        // There is nowhere to report it; the next message tries again.
+    }
+}
+
+}  // namespace
+
+void KFLogHelper::LogMessageReceived() {
+    if (WantsLogFile()) InitFileStream();
+    LogHook& hook = PerRun<LogHook>();
+    hook.listener.Reset();
+    Log::Received().Connect(hook.listener, [&hook](const LogEntry& entry) {
+        ForwardToCrashReporter(hook, entry);
+        AppendToLogFile(hook, entry);
+    });
+}
+
+void KFLogHelper::InitFileStream() {
+    const std::tm localTime = fmt::gmtime(std::chrono::system_clock::to_time_t(Time::UtcNow() + Device().utcOffset));
+    const std::string name = fmt::format("{}_Log_{:%Y-%m-%d-%H-%M-%S}.txt", Device().productName, localTime);
+    const std::string path = EnginePathExtension::Combine({Files::kExternalStoragePath, name});
+    try {
+        Files::Write(path, "");
+        PerRun<LogHook>().filePath = path;
+    } catch (const FileError& error) {
+        Log::Warning("There will be no log file. {}", error.what());
+    }
+}
+
+}  // namespace KF
