@@ -16,11 +16,11 @@ set(COMMON_HEADERS
     <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 target_precompile_headers(common PRIVATE ${COMMON_HEADERS})
 
-# A library of every source under the current folder, except a program's main.cpp. Further arguments are linked
-# publicly: the layer below, and nothing from above.
+# A library of every source under the current folder, except a program's main.cpp and the optional jni/ folder.
+# Further arguments are linked publicly: the layer below, and nothing from above.
 function(add_layer name)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB_RECURSE sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "(^|/)main\\.cpp$|/jni/")
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/common.cpp)
     target_link_libraries(${name} PUBLIC common ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common)
