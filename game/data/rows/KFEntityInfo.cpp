@@ -1,0 +1,9 @@
+#include "game/data/rows/KFEntityInfo.h"
+
+namespace KF::Main {
+
+void KFEntityInfo::ListColumns(RowReader& columns) {
+    columns("AssetName", mAssetName);
+}
+
+}  // namespace KF::Main
