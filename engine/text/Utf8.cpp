@@ -46,6 +46,7 @@ bool IsValid(std::string_view text) {
 }
 
 std::string Repair(std::string_view text) {
+    if (IsValid(text)) return std::string(text);
     std::string repaired;
     for (size_t offset = 0; offset < text.size();) Append(repaired, Next(text, offset));
     return repaired;

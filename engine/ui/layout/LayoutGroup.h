@@ -3,15 +3,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/layout/LayoutDriver.h"
 #include "engine/ui/layout/LayoutSource.h"
 
 namespace Engine {
-
-enum class ChildAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-constexpr std::string_view EnumNames(ChildAlignment) {
-    return "TopLeft Top TopRight Left Center Right BottomLeft Bottom BottomRight";
-}
 
 /// Places its node's active children, which it anchors to the top left corner. Once disabled it leaves them where
 /// they are.
@@ -19,7 +15,7 @@ class LayoutGroup : public LayoutDriver, public LayoutSource {
 public:
     /// Left, top, right, bottom.
     void SetPadding(Vec4 padding) { Change(mPadding, padding); }
-    void SetAlignment(ChildAlignment alignment) { Change(mAlignment, alignment); }
+    void SetAlignment(Alignment alignment) { Change(mAlignment, alignment); }
 
     std::optional<float> LayoutWidth() override { return ContentLength(0) + PaddingAlong(0); }
     std::optional<float> LayoutHeight() override { return ContentLength(1) + PaddingAlong(1); }
@@ -44,7 +40,7 @@ private:
     float PaddingAlong(int axis) const { return mPadding[axis] + mPadding[axis + 2]; }
 
     Vec4 mPadding;
-    ChildAlignment mAlignment = ChildAlignment::Center;
+    Alignment mAlignment = Alignment::Center;
     std::vector<Node*> mMembers;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <concepts>
 #include <optional>
 #include <stdexcept>
@@ -40,6 +41,16 @@ T Parse(std::string_view text) {
     std::optional<T> value = TryParse<T>(text);
     if (!value) throw FormatError(text, std::same_as<T, bool> ? "true or false" : "a number of the expected kind");
     return *std::move(value);
+}
+
+/// Hexadecimal digits without a prefix. Throws a FormatError for anything else, or a number that does not fit.
+template <std::unsigned_integral T>
+T ParseHex(std::string_view text) {
+    const std::string_view digits = Engine::Trim(text);
+    T value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (error != std::errc() || end != digits.data() + digits.size()) throw FormatError(text, "a hexadecimal number");
+    return value;
 }
 
 }  // namespace KF
