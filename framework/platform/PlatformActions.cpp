@@ -1,4 +1,5 @@
 #include "app/core/BaseComponent.h"
+#include "app/sound/SoundComponent.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -18,6 +19,17 @@ namespace {
 
 constexpr char kPrivacyPage[] = "privacy";
 constexpr char kSubscribePage[] = "subscribe";
+constexpr char kMusicGroupName[] = "Music";
+constexpr char kSoundGroupName[] = "Sound";
+
+/// Gives the volume that the group had.
+float ExchangeGroupVolume(std::string_view groupName, float volume) {
+    App::SoundGroup* group = GameEntryBase::Sound->GetSoundGroup(groupName);
+    if (!group) return 0;
+    const float previous = group->Volume();
+    group->SetVolume(volume);
+    return previous;
+}
 
 }  // namespace
 
@@ -125,8 +137,12 @@ void PlatformComponentBase::SimulateBackgroundAction(const std::string& dataStr)
 
     if (inBackground) {
         GameEntryBase::Base->PauseGame();
+        _MusicVolume = ExchangeGroupVolume(kMusicGroupName, 0);
+        _SoundVolume = ExchangeGroupVolume(kSoundGroupName, 0);
     } else {
         GameEntryBase::Base->ResumeGame();
+        ExchangeGroupVolume(kMusicGroupName, _MusicVolume);
+        ExchangeGroupVolume(kSoundGroupName, _SoundVolume);
     }
 }
 
