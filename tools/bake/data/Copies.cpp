@@ -14,6 +14,11 @@ void PlanCopy(Workshop& workshop, const Path& file, const Path& name) {
 void PlanResources(Workshop& workshop) {
     const Path folder = workshop.content / "resources";
     for (const Path& file : ListFiles(folder)) PlanCopy(workshop, file, file.lexically_relative(folder));
+
+    // The simulated platform looks for its panels among the framework's own resources, beside the game's.
+    for (const Path& file : ListFiles(folder / "UI/Shell/EditADUI")) {
+        PlanCopy(workshop, file, "../../KFramework/KResources/EditADUI" / file.filename());
+    }
 }
 
 void PlanFonts(Workshop& workshop) {
