@@ -10,6 +10,7 @@
 
 #include "engine/core/Environment.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +37,17 @@ void PruneEmptyFolders(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder))) return;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) PruneEmptyFolders(entry.path());
     if (std::filesystem::is_empty(folder)) std::filesystem::remove(folder);
+}
+
+std::string ReadWholeFile(const std::filesystem::path& real, std::string_view path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(real, error);
+    if (error) throw FileError(fmt::format("Can not read '{}': {}.", path, error.message()));
+
+    std::string content(size, '\0');
+    std::ifstream file(real, std::ios::binary);
+    if (!file.read(content.data(), static_cast<std::streamsize>(size))) FailOnFile("read", path);
+    return content;
 }
 
 void Store(std::string_view path, std::string_view content, std::ios::openmode mode) {
@@ -68,21 +80,23 @@ void Files::Overlay(std::string packagePath, std::string devicePath) {
     PerRun<PackageOverlay>().devicePaths.insert_or_assign(std::move(packagePath), std::move(devicePath));
 }
 
+bool Files::StaysInside(std::string_view name) {
+    const auto isOdd = [](unsigned char byte) { return byte < ' ' || byte == '\\'; };
+    const auto isNoName = [](std::string_view step) { return step.empty() || step == "." || step == ".."; };
+    return std::ranges::none_of(name, isOdd) && std::ranges::none_of(Split(name, "/"), isNoName);
+}
+
 bool Files::Exists(std::string_view path) {
     std::error_code countsAsMissing;
     return std::filesystem::is_regular_file(Resolve(path), countsAsMissing);
 }
 
 std::string Files::Read(std::string_view path) {
-    const std::filesystem::path real = Resolve(path);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(real, error);
-    if (error) throw FileError(fmt::format("Can not read '{}': {}.", path, error.message()));
+    return ReadWholeFile(Resolve(path), path);
+}
 
-    std::string content(size, '\0');
-    std::ifstream file(real, std::ios::binary);
-    if (!file.read(content.data(), static_cast<std::streamsize>(size))) FailOnFile("read", path);
-    return content;
+std::string Files::ReadResolved(const std::filesystem::path& real) {
+    return ReadWholeFile(real, real.filename().native());
 }
 
 void Files::Write(std::string_view path, std::string_view content) {

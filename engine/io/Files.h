@@ -27,8 +27,13 @@ std::filesystem::path ResolveWritable(std::string_view path);
 /// From now on the package's path leads to the device's file, as after a resource update.
 void Overlay(std::string packagePath, std::string devicePath);
 
+/// For names from outside: whether it is a relative path of plain names, which stays in any folder it is joined to.
+bool StaysInside(std::string_view name);
+
 bool Exists(std::string_view path);
 std::string Read(std::string_view path);
+/// Of a real file. May be called on any thread.
+std::string ReadResolved(const std::filesystem::path& real);
 /// Both create the folders above the file.
 void Write(std::string_view path, std::string_view content);
 void Append(std::string_view path, std::string_view content);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "tools/bake/Bake.h"
+#include "tools/bake/UpdateFolder.h"
 #include "tools/bake/art/ContactSheet.h"
 
 namespace {
@@ -16,6 +17,16 @@ void BakeAndReport(const Bake::Options& options) {
     if (summary.filesWritten == 0 && summary.filesRemoved == 0) return;
     fmt::print("Baked in {:.1f} s: {} sprites drawn, {} files written, {} removed\n", elapsed.count(),
                summary.spritesDrawn, summary.filesWritten, summary.filesRemoved);
+}
+
+void AddUpdateOptions(CLI::App& app, Bake::UpdateOptions& update) {
+    CLI::Option* url = app.add_option("--update-url", update.url, "The address at which that folder will be served");
+    app.add_option("--update", update.folder, "Afterwards, write a resource update into this folder")->needs(url);
+    app.add_option("--resource-version", update.resourceVersion, "The update's number")->capture_default_str();
+    app.add_option("--game-version", update.gameVersion, "The game that it is for")->capture_default_str();
+    app.add_option("--platform", update.platform, "The devices that it is for")
+        ->check(CLI::IsMember({"Windows64", "Android", "IOS"}))
+        ->capture_default_str();
 }
 
 }  // namespace
@@ -36,6 +47,7 @@ int main(int argc, char** argv) try {
     options.threadCount = std::thread::hardware_concurrency();
     std::vector<std::pair<std::string, std::string>> sheets;
     int sheetDensity = 1;
+    Bake::UpdateOptions update;
 
     CLI::App app("Turns the content folder into the game's Assets tree, redoing only what changed.");
     app.add_option("--content", options.content, "The sources")->required()->check(CLI::ExistingDirectory);
@@ -44,6 +56,7 @@ int main(int argc, char** argv) try {
     app.add_option("--sheet", sheets, "Afterwards, draw an atlas's contact sheet; may be repeated")
         ->type_name("ATLAS FILE.png");
     app.add_option("--sheet-density", sheetDensity, "The page that sheets are cut from")->check(CLI::Range(1, 2));
+    AddUpdateOptions(app, update);
     CLI11_PARSE(app, argc, argv);
 
     options.toolVersion.Add(Bake::ReadFile("/proc/self/exe"));
@@ -51,6 +64,7 @@ int main(int argc, char** argv) try {
     for (const auto& [atlas, file] : sheets) {
         Bake::WriteContactSheet(Bake::ResourcesFolder(options.out), atlas, sheetDensity, file);
     }
+    if (!update.folder.empty()) Bake::WriteUpdateFolder(options.out, update);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -1,0 +1,117 @@
+#include "app/web/DownloadComponent.h"
+
+#include <algorithm>
+
+#include "app/core/AppError.h"
+#include "app/core/Managers.h"
+#include "app/event/EventComponent.h"
+#include "engine/fields/Fields.h"
+#include "engine/io/Files.h"
+#include "engine/net/Http.h"
+#include "engine/time/Time.h"
+
+namespace App {
+
+using namespace Engine;
+
+ENGINE_COMPONENT(DownloadComponent);
+
+namespace {
+
+constexpr double kSecondsPerSpeedSample = 0.5;
+
+std::string UnfinishedPathOf(const DownloadReport& download) {
+    return download.DownloadPath + ".download";
+}
+
+}  // namespace
+
+template <class Args>
+void DownloadComponent::Fire(Args args) {
+    FireEvent(Managers::Get<EventComponent>(), this, std::move(args));
+}
+
+int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, DownloadOptions options) {
+    mTasks.push_back({{++mLastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(options.userData)},
+                      options.longest});
+    return mLastSerialId;
+}
+
+bool DownloadComponent::RemoveDownload(int serialId) {
+    const auto task = std::ranges::find(mTasks, serialId, [](const Task& other) { return other.report.SerialId; });
+    if (task == mTasks.end()) return false;
+    Abandon(*task);
+    mTasks.erase(task);
+    return true;
+}
+
+void DownloadComponent::ListFields(Fields& fields) {
+    fields("agentCount", mAgentCount);
+    fields("timeout", mTimeout);
+}
+
+void DownloadComponent::OnShutdown() {
+    for (Task& task : mTasks) Abandon(task);
+    mTasks.clear();
+}
+
+void DownloadComponent::OnFrame() {
+    auto task = mTasks.begin();
+    for (int busy = 0; task != mTasks.end() && busy < std::max(mAgentCount, 1); ++busy) {
+        try {
+            task = Advance(*task) ? mTasks.erase(task) : std::next(task);
+        } catch (const std::runtime_error& error) {
+            Fire(DownloadFailureEventArgs{{}, task->report, error.what()});
+            Abandon(*task);
+            task = mTasks.erase(task);
+        }
+    }
+    MeasureSpeed();
+}
+
+bool DownloadComponent::Advance(Task& task) {
+    if (!task.http) Start(task);
+    const bool isDone = task.http->IsDone();
+    NoteProgress(task);
+    if (!isDone) {
+        if (Time::UnscaledNow() >= task.deadline) throw AppError("Timeout");
+        return false;
+    }
+    if (!task.http->Error().empty()) throw AppError(task.http->Error());
+    Files::Move(UnfinishedPathOf(task.report), task.report.DownloadPath);
+    Fire(DownloadSuccessEventArgs{{}, task.report});
+    return true;
+}
+
+void DownloadComponent::Start(Task& task) {
+    const std::string path = UnfinishedPathOf(task.report);
+    const std::filesystem::path file = Files::ResolveWritable(path);
+    Files::CreateFolder(std::filesystem::path(path).parent_path().native());
+    task.http = std::make_shared<Http>(HttpRequest{.url = task.report.DownloadUri, .saveTo = file, .longestReply = task.longest});
+    task.deadline = Time::UnscaledNow() + mTimeout;
+    Fire(DownloadStartEventArgs{{}, task.report});
+}
+
+void DownloadComponent::NoteProgress(Task& task) {
+    const int64_t gained = task.http->ReceivedBytes() - task.report.CurrentLength;
+    if (gained == 0) return;
+    mBytesSinceMeasured += gained;
+    task.report.CurrentLength += gained;
+    task.deadline = Time::UnscaledNow() + mTimeout;
+    Fire(DownloadUpdateEventArgs{{}, task.report});
+}
+
+void DownloadComponent::MeasureSpeed() {
+    const double seconds = Time::UnscaledNow() - mMeasuredAt;
+    if (seconds < kSecondsPerSpeedSample) return;
+    mCurrentSpeed = static_cast<float>(static_cast<double>(std::exchange(mBytesSinceMeasured, 0)) / seconds);
+    mMeasuredAt = Time::UnscaledNow();
+}
+
+void DownloadComponent::Abandon(Task& task) {
+    if (!std::exchange(task.http, nullptr)) return;
+    std::error_code overwrittenByTheNextTry;
+    std::filesystem::remove(Files::ResolveWritable(UnfinishedPathOf(task.report)), overwrittenByTheNextTry);
+}
+
+}  // namespace App

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <any>
+#include <limits>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/core/Manager.h"
+#include "app/event/EventArgs.h"
+
+namespace Engine {
+class Http;
+}
+
+namespace App {
+
+/// What each of the four download events tells.
+struct DownloadReport {
+    int SerialId = 0;
+    std::string DownloadPath;
+    std::string DownloadUri;
+    int64_t CurrentLength = 0;
+    std::any UserData;
+};
+
+struct DownloadStartEventArgs : TypedEventArgs<DownloadStartEventArgs>, DownloadReport {};
+struct DownloadUpdateEventArgs : TypedEventArgs<DownloadUpdateEventArgs>, DownloadReport {};
+struct DownloadSuccessEventArgs : TypedEventArgs<DownloadSuccessEventArgs>, DownloadReport {};
+struct DownloadFailureEventArgs : TypedEventArgs<DownloadFailureEventArgs>, DownloadReport {
+    std::string ErrorMessage;
+};
+
+struct DownloadOptions {
+    std::any userData;
+    /// A longer file is a failure.
+    int64_t longest = std::numeric_limits<int64_t>::max();
+};
+
+/// Downloads into files, a few at a time and in the order they were added. Only a whole file takes the place of the
+/// old one. Each download ends in exactly one event, of success or of failure.
+class DownloadComponent : public Manager {
+public:
+    /// To a device path. Gives the serial id that its events will carry.
+    int AddDownload(std::string downloadPath, std::string downloadUri, DownloadOptions options = {});
+    /// No event follows. False when it has already ended.
+    bool RemoveDownload(int serialId);
+
+    /// Bytes a second over all downloads, lately.
+    float CurrentSpeed() const { return mCurrentSpeed; }
+
+    void ListFields(Engine::Fields& fields) override;
+
+protected:
+    void OnShutdown() override;
+
+private:
+    struct Task {
+        DownloadReport report;
+        int64_t longest = 0;
+        /// Null while it waits.
+        std::shared_ptr<Engine::Http> http;
+        double deadline = 0;
+    };
+
+    void OnFrame() override;
+    /// True when the task has ended. Throws when it has failed.
+    bool Advance(Task& task);
+    void Start(Task& task);
+    void NoteProgress(Task& task);
+    void MeasureSpeed();
+    static void Abandon(Task& task);
+    template <class Args>
+    void Fire(Args args);
+
+    int mAgentCount = 3;
+    /// Seconds of real time without a byte.
+    float mTimeout = 30;
+
+    std::list<Task> mTasks;
+    int mLastSerialId = 0;
+    float mCurrentSpeed = 0;
+    int64_t mBytesSinceMeasured = 0;
+    double mMeasuredAt = 0;
+};
+
+}  // namespace App

@@ -1,0 +1,92 @@
+#include "app/web/WebRequestComponent.h"
+
+#include <algorithm>
+
+#include "app/core/Managers.h"
+#include "app/event/EventComponent.h"
+#include "engine/fields/Fields.h"
+#include "engine/time/Time.h"
+
+namespace App {
+
+using namespace Engine;
+
+ENGINE_COMPONENT(WebRequestComponent);
+
+int WebRequestComponent::AddWebRequest(std::string webRequestUri, WebRequestOptions options) {
+    const auto place = std::ranges::find_if(mTasks, [&](const Task& task) { return task.options.priority < options.priority; });
+    Task& task = *mTasks.insert(place, {++mLastSerialId, std::move(webRequestUri), std::move(options)});
+    if (WebRequestAgentHelperBase* agent = FreeAgent()) Start(task, *agent);
+    return task.serialId;
+}
+
+bool WebRequestComponent::RemoveWebRequest(int serialId) {
+    const auto task = std::ranges::find(mTasks, serialId, &Task::serialId);
+    if (task == mTasks.end()) return false;
+    if (task->agent) task->agent->Reset();
+    mTasks.erase(task);
+    return true;
+}
+
+void WebRequestComponent::ListFields(Fields& fields) {
+    fields("agentHelper", mAgentHelper);
+    fields("agentCount", mAgentCount);
+    fields("timeout", mTimeout);
+}
+
+void WebRequestComponent::OnShutdown() {
+    while (!mTasks.empty()) RemoveWebRequest(mTasks.front().serialId);
+}
+
+void WebRequestComponent::OnFrame() {
+    for (const auto& agent : mAgents) {
+        agent->Check();
+        if (const Task* task = TaskOf(*agent); task && Time::UnscaledNow() >= task->deadline) Fail(*task, "Timeout");
+    }
+    for (Task& task : mTasks) {
+        if (task.agent) continue;
+        if (WebRequestAgentHelperBase* agent = FreeAgent()) Start(task, *agent);
+    }
+}
+
+WebRequestAgentHelperBase* WebRequestComponent::FreeAgent() {
+    for (const auto& agent : mAgents) {
+        if (!TaskOf(*agent)) return agent.Get();
+    }
+    if (std::ssize(mAgents) >= std::max(mAgentCount, 1)) return nullptr;
+
+    auto& agent = AddHelper<WebRequestAgentHelperBase>(GetNode(), mAgentHelper);
+    agent.completed.Connect(this, [this, &agent](const std::string& bytes) { Succeed(*TaskOf(agent), bytes); });
+    agent.failed.Connect(this, [this, &agent](const std::string& error) { Fail(*TaskOf(agent), error); });
+    return mAgents.emplace_back(agent).Get();
+}
+
+void WebRequestComponent::Start(Task& task, WebRequestAgentHelperBase& agent) {
+    task.agent = agent;
+    task.deadline = Time::UnscaledNow() + mTimeout;
+    const WebFormInfo info{task.options.form, task.options.userData};
+    if (task.options.postData) {
+        agent.Request(task.uri, *task.options.postData, info);
+    } else {
+        agent.Request(task.uri, info);
+    }
+}
+
+WebRequestComponent::Task* WebRequestComponent::TaskOf(const WebRequestAgentHelperBase& agent) {
+    const auto task = std::ranges::find(mTasks, &agent, [](const Task& candidate) { return candidate.agent.Get(); });
+    return task == mTasks.end() ? nullptr : &*task;
+}
+
+void WebRequestComponent::Succeed(const Task& task, const std::string& responseBytes) {
+    FireEvent(Managers::Get<EventComponent>(), this,
+              WebRequestSuccessEventArgs{{}, task.serialId, task.uri, responseBytes, task.options.userData});
+    RemoveWebRequest(task.serialId);
+}
+
+void WebRequestComponent::Fail(const Task& task, const std::string& errorMessage) {
+    FireEvent(Managers::Get<EventComponent>(), this,
+              WebRequestFailureEventArgs{{}, task.serialId, task.uri, errorMessage, task.options.userData});
+    RemoveWebRequest(task.serialId);
+}
+
+}  // namespace App

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <list>
+
+#include "app/core/Manager.h"
+#include "app/event/EventArgs.h"
+#include "app/web/WebRequestAgentHelperBase.h"
+
+namespace App {
+
+struct WebRequestSuccessEventArgs : TypedEventArgs<WebRequestSuccessEventArgs> {
+    int SerialId = 0;
+    std::string WebRequestUri;
+    std::string ResponseBytes;
+    std::any UserData;
+};
+
+struct WebRequestFailureEventArgs : TypedEventArgs<WebRequestFailureEventArgs> {
+    int SerialId = 0;
+    std::string WebRequestUri;
+    std::string ErrorMessage;
+    std::any UserData;
+};
+
+/// With a body or a form the request is a POST, otherwise a GET.
+struct WebRequestOptions {
+    std::optional<std::string> postData;
+    std::optional<WebForm> form;
+    /// Of the requests that wait for an agent, the highest goes first.
+    int priority = 0;
+    std::any userData;
+};
+
+/// Web requests whose replies are kept in memory. Each ends in exactly one event, of success or of failure, and never
+/// within the call that adds it.
+class WebRequestComponent : public Manager {
+public:
+    /// Gives the serial id that its event will carry.
+    int AddWebRequest(std::string webRequestUri, WebRequestOptions options = {});
+    /// No event follows. False when it has already ended.
+    bool RemoveWebRequest(int serialId);
+    size_t RequestCount() const { return mTasks.size(); }
+
+    /// In seconds of real time, from the moment an agent takes the request.
+    float Timeout() const { return mTimeout; }
+    void SetTimeout(float seconds) { mTimeout = seconds; }
+    /// The class of the agents that are made from now on.
+    void SetAgentHelper(std::string className) { mAgentHelper = std::move(className); }
+
+    void ListFields(Engine::Fields& fields) override;
+
+protected:
+    void OnShutdown() override;
+
+private:
+    struct Task {
+        int serialId = 0;
+        std::string uri;
+        WebRequestOptions options;
+        /// Null while it waits.
+        Engine::Handle<WebRequestAgentHelperBase> agent;
+        double deadline = 0;
+    };
+
+    void OnFrame() override;
+    /// Null when all are busy.
+    WebRequestAgentHelperBase* FreeAgent();
+    void Start(Task& task, WebRequestAgentHelperBase& agent);
+    Task* TaskOf(const WebRequestAgentHelperBase& agent);
+    void Succeed(const Task& task, const std::string& responseBytes);
+    void Fail(const Task& task, const std::string& errorMessage);
+
+    std::string mAgentHelper = "DefaultWebRequestAgentHelper";
+    int mAgentCount = 4;
+    float mTimeout = 30;
+
+    std::vector<Engine::Handle<WebRequestAgentHelperBase>> mAgents;
+    std::list<Task> mTasks;
+    int mLastSerialId = 0;
+};
+
+}  // namespace App

@@ -1,0 +1,65 @@
+#include "engine/net/Http.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Environment.h"
+#include "engine/net/Network.h"
+
+namespace Engine {
+namespace {
+
+bool IsControlByte(unsigned char byte) {
+    return byte < ' ' || byte == 0x7F;
+}
+
+/// Why a request can not be sent, or nothing.
+std::string RefusalOf(const HttpRequest& request) {
+    if (!Http::IsWebAddress(request.url)) return fmt::format("'{}' is not an http or https address.", request.url);
+    for (const auto& [name, value] : request.headers) {
+        if (std::ranges::any_of(name + value, IsControlByte)) return fmt::format("The header '{}' is malformed.", name);
+    }
+    return Host().network ? "" : "There is no network.";
+}
+
+}  // namespace
+
+Http::Http(HttpRequest request) : mExchange(std::make_shared<HttpExchange>()) {
+    mExchange->error = RefusalOf(request);
+    mExchange->request = std::move(request);
+    if (mExchange->error.empty()) {
+        Host().network->Start(mExchange);
+    } else {
+        mExchange->done = true;
+    }
+}
+
+Http::~Http() {
+    if (!IsDone() && Host().network) Host().network->Cancel(mExchange);
+}
+
+bool Http::IsWebAddress(std::string_view url) {
+    const auto hasScheme = [url](std::string_view scheme) {
+        return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+    };
+    return (hasScheme("http://") || hasScheme("https://")) && std::ranges::none_of(url, IsControlByte);
+}
+
+std::string Http::EscapeFormText(std::string_view text) {
+    constexpr std::string_view kReserved = " !\"#$%&'+,/:;<=>?@[\\]^`{|}";
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < ' ' || byte > '~' || kReserved.find(character) != std::string_view::npos) {
+            escaped += fmt::format("%{:02x}", byte);
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace Engine
