@@ -27,13 +27,15 @@ std::string UnfinishedPathOf(const DownloadReport& download) {
 }  // namespace
 
 template <class Args>
-void DownloadComponent::Fire(Args args) {
+void DownloadComponent::Fire(const Task& task, Args args) {
+    static_cast<DownloadReport&>(args) = task.report;
     FireEvent(Managers::Get<EventComponent>(), this, std::move(args));
 }
 
 int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, DownloadOptions options) {
-    mTasks.push_back({{++mLastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(options.userData)},
-                      options.longest});
+    mTasks.push_back(
+        {{++mLastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(options.userData)},
+         options.longest});
     return mLastSerialId;
 }
 
@@ -61,7 +63,9 @@ void DownloadComponent::OnFrame() {
         try {
             task = Advance(*task) ? mTasks.erase(task) : std::next(task);
         } catch (const std::runtime_error& error) {
-            Fire(DownloadFailureEventArgs{{}, task->report, error.what()});
+            DownloadFailureEventArgs failure;
+            failure.ErrorMessage = error.what();
+            Fire(*task, std::move(failure));
             Abandon(*task);
             task = mTasks.erase(task);
         }
@@ -79,7 +83,7 @@ bool DownloadComponent::Advance(Task& task) {
     }
     if (!task.http->Error().empty()) throw AppError(task.http->Error());
     Files::Move(UnfinishedPathOf(task.report), task.report.DownloadPath);
-    Fire(DownloadSuccessEventArgs{{}, task.report});
+    Fire<DownloadSuccessEventArgs>(task);
     return true;
 }
 
@@ -87,9 +91,10 @@ void DownloadComponent::Start(Task& task) {
     const std::string path = UnfinishedPathOf(task.report);
     const std::filesystem::path file = Files::ResolveWritable(path);
     Files::CreateFolder(std::filesystem::path(path).parent_path().native());
-    task.http = std::make_shared<Http>(HttpRequest{.url = task.report.DownloadUri, .saveTo = file, .longestReply = task.longest});
+    task.http = std::make_shared<Http>(
+        HttpRequest{.url = task.report.DownloadUri, .saveTo = file, .longestReply = task.longest});
     task.deadline = Time::UnscaledNow() + mTimeout;
-    Fire(DownloadStartEventArgs{{}, task.report});
+    Fire<DownloadStartEventArgs>(task);
 }
 
 void DownloadComponent::NoteProgress(Task& task) {
@@ -98,7 +103,7 @@ void DownloadComponent::NoteProgress(Task& task) {
     mBytesSinceMeasured += gained;
     task.report.CurrentLength += gained;
     task.deadline = Time::UnscaledNow() + mTimeout;
-    Fire(DownloadUpdateEventArgs{{}, task.report});
+    Fire<DownloadUpdateEventArgs>(task);
 }
 
 void DownloadComponent::MeasureSpeed() {

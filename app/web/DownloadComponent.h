@@ -72,7 +72,7 @@ private:
     void MeasureSpeed();
     static void Abandon(Task& task);
     template <class Args>
-    void Fire(Args args);
+    void Fire(const Task& task, Args args = {});
 
     int mAgentCount = 3;
     /// Seconds of real time without a byte.

@@ -25,7 +25,8 @@ HttpRequest WebRequestAgentHelperBase::FormRequest(const std::string& uri, const
     if (!form) return {uri};
     std::string body;
     for (const auto& [name, value] : *form) {
-        body += fmt::format("{}{}={}", body.empty() ? "" : "&", Http::EscapeFormText(name), Http::EscapeFormText(value));
+        body +=
+            fmt::format("{}{}={}", body.empty() ? "" : "&", Http::EscapeFormText(name), Http::EscapeFormText(value));
     }
     return FormPost(uri, std::move(body));
 }

@@ -29,7 +29,8 @@ struct WebFormInfo {
 class WebRequestAgentHelperBase : public Engine::Component {
 public:
     virtual void Request(const std::string& webRequestUri, const WebFormInfo& userData) = 0;
-    virtual void Request(const std::string& webRequestUri, const std::string& postData, const WebFormInfo& userData) = 0;
+    virtual void Request(const std::string& webRequestUri, const std::string& postData,
+                         const WebFormInfo& userData) = 0;
 
     /// Raises one of the two signals when the request is done. The component calls it each frame.
     void Check();

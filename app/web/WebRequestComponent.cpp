@@ -14,7 +14,8 @@ using namespace Engine;
 ENGINE_COMPONENT(WebRequestComponent);
 
 int WebRequestComponent::AddWebRequest(std::string webRequestUri, WebRequestOptions options) {
-    const auto place = std::ranges::find_if(mTasks, [&](const Task& task) { return task.options.priority < options.priority; });
+    const auto place =
+        std::ranges::find_if(mTasks, [&](const Task& task) { return task.options.priority < options.priority; });
     Task& task = *mTasks.insert(place, {++mLastSerialId, std::move(webRequestUri), std::move(options)});
     if (WebRequestAgentHelperBase* agent = FreeAgent()) Start(task, *agent);
     return task.serialId;
@@ -77,16 +78,23 @@ WebRequestComponent::Task* WebRequestComponent::TaskOf(const WebRequestAgentHelp
     return task == mTasks.end() ? nullptr : &*task;
 }
 
-void WebRequestComponent::Succeed(const Task& task, const std::string& responseBytes) {
-    FireEvent(Managers::Get<EventComponent>(), this,
-              WebRequestSuccessEventArgs{{}, task.serialId, task.uri, responseBytes, task.options.userData});
+template <class Args>
+void WebRequestComponent::End(const Task& task, Args args) {
+    static_cast<WebRequestReport&>(args) = {task.serialId, task.uri, task.options.userData};
+    FireEvent(Managers::Get<EventComponent>(), this, std::move(args));
     RemoveWebRequest(task.serialId);
 }
 
+void WebRequestComponent::Succeed(const Task& task, const std::string& responseBytes) {
+    WebRequestSuccessEventArgs success;
+    success.ResponseBytes = responseBytes;
+    End(task, std::move(success));
+}
+
 void WebRequestComponent::Fail(const Task& task, const std::string& errorMessage) {
-    FireEvent(Managers::Get<EventComponent>(), this,
-              WebRequestFailureEventArgs{{}, task.serialId, task.uri, errorMessage, task.options.userData});
-    RemoveWebRequest(task.serialId);
+    WebRequestFailureEventArgs failure;
+    failure.ErrorMessage = errorMessage;
+    End(task, std::move(failure));
 }
 
 }  // namespace App

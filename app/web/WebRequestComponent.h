@@ -8,18 +8,19 @@
 
 namespace App {
 
-struct WebRequestSuccessEventArgs : TypedEventArgs<WebRequestSuccessEventArgs> {
+/// What both web request events tell.
+struct WebRequestReport {
     int SerialId = 0;
     std::string WebRequestUri;
-    std::string ResponseBytes;
     std::any UserData;
 };
 
-struct WebRequestFailureEventArgs : TypedEventArgs<WebRequestFailureEventArgs> {
-    int SerialId = 0;
-    std::string WebRequestUri;
+struct WebRequestSuccessEventArgs : TypedEventArgs<WebRequestSuccessEventArgs>, WebRequestReport {
+    std::string ResponseBytes;
+};
+
+struct WebRequestFailureEventArgs : TypedEventArgs<WebRequestFailureEventArgs>, WebRequestReport {
     std::string ErrorMessage;
-    std::any UserData;
 };
 
 /// With a body or a form the request is a POST, otherwise a GET.
@@ -69,6 +70,8 @@ private:
     Task* TaskOf(const WebRequestAgentHelperBase& agent);
     void Succeed(const Task& task, const std::string& responseBytes);
     void Fail(const Task& task, const std::string& errorMessage);
+    template <class Args>
+    void End(const Task& task, Args args);
 
     std::string mAgentHelper = "DefaultWebRequestAgentHelper";
     int mAgentCount = 4;

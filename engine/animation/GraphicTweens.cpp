@@ -10,7 +10,8 @@ namespace {
 template <class Target>
 Tween TweenColor(Target& target, Color to, float seconds) {
     return ValueTween::Start(
-        target, to, seconds, [&target] { return target.GetColor(); }, [&target](Color color) { target.SetColor(color); });
+        target, to, seconds, [&target] { return target.GetColor(); },
+        [&target](Color color) { target.SetColor(color); });
 }
 
 template <class Target>

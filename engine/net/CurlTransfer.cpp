@@ -1,10 +1,9 @@
 #include "engine/net/CurlTransfer.h"
 
 #include <arpa/inet.h>
-#include <unistd.h>
-
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/net/Http.h"
 
@@ -87,7 +86,8 @@ size_t CurlTransfer::OnData(char* data, size_t size, size_t count, void* self) {
 bool CurlTransfer::Receive(std::string_view data) {
     const HttpRequest& request = mExchange->request;
     if ((mExchange->received += std::ssize(data)) > request.longestReply) return false;
-    if (!request.saveTo.empty()) return OpenFile() && std::fwrite(data.data(), 1, data.size(), mFile.get()) == data.size();
+    if (!request.saveTo.empty())
+        return OpenFile() && std::fwrite(data.data(), 1, data.size(), mFile.get()) == data.size();
     mExchange->reply += data;
     return true;
 }

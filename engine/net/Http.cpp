@@ -1,10 +1,9 @@
 #include "engine/net/Http.h"
 
-#include <strings.h>
-
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <strings.h>
 
 #include "engine/core/Environment.h"
 #include "engine/net/Network.h"

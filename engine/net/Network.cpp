@@ -1,9 +1,5 @@
 #include "engine/net/Network.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
-
 #include <algorithm>
 #include <atomic>
 #include <list>
@@ -13,6 +9,9 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
 #include "engine/core/Environment.h"
 #include "engine/net/CurlTransfer.h"

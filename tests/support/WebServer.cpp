@@ -62,7 +62,9 @@ struct WebServer::State {
 WebServer::WebServer() : mState(std::make_unique<State>()) {
     std::signal(SIGPIPE, SIG_IGN);
     httplib::Server& server = mState->server;
-    const httplib::Server::Handler serve = [this](const auto& request, auto& response) { mState->Serve(request, response); };
+    const httplib::Server::Handler serve = [this](const auto& request, auto& response) {
+        mState->Serve(request, response);
+    };
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
     // A connection that is kept alive would hold up the stop for five seconds.
     server.set_keep_alive_max_count(1);

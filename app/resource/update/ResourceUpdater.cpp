@@ -10,6 +10,7 @@
 #include "app/resource/ResourceComponent.h"
 #include "app/resource/update/VerifiedDownload.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Worker.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
@@ -98,7 +99,8 @@ bool ResourceUpdater::LoadStoredList() {
 
 Routine ResourceUpdater::RunListUpdate(Owner owner, FileStamp stamp, UpdateVersionListCallbacks callbacks) {
     const std::string uri = UriOf(VersionList::kName, stamp);
-    VerifiedDownload download(uri, StoredPathOf(StoredListName()), stamp, [](std::string_view text) { VersionList::Parse(text); });
+    VerifiedDownload download(uri, StoredPathOf(StoredListName()), stamp,
+                              [](std::string_view text) { VersionList::Parse(text); });
     while (!download.IsDone()) co_await NextFrame();
 
     if (!owner) co_return;
@@ -126,7 +128,8 @@ std::vector<ResourceUpdater::Entry> ResourceUpdater::Locate(const std::vector<Re
 
 Routine ResourceUpdater::RunCheck(Owner owner, OnChecked onComplete) {
     LoadStoredList();
-    auto locating = std::async(std::launch::async, &Locate, mList.Resources, Host().packageRoot, Files::Resolve(StorePath()));
+    auto locating =
+        std::async(std::launch::async, &Locate, mList.Resources, Host().packageRoot, Files::Resolve(StorePath()));
     do {
         co_await NextFrame();
     } while (!HasFinished(locating));
@@ -183,7 +186,8 @@ Routine ResourceUpdater::RunGroupUpdate(Owner owner, std::string group, OnGroupU
 
 /// At once, so that a file's last event comes before its group's callback.
 template <class Args>
-void ResourceUpdater::Report(Args args) {
+void ResourceUpdater::Report(const ResourceUpdateReport& report, Args args) {
+    static_cast<ResourceUpdateReport&>(args) = report;
     Pooled<Args> pooled = ReferencePool::Acquire<Args>();
     *pooled = std::move(args);
     Managers::Get<EventComponent>().FireNow(this, std::move(pooled));
@@ -191,21 +195,24 @@ void ResourceUpdater::Report(Args args) {
 
 Routine ResourceUpdater::Fetch(size_t index, int retryCount) {
     const ResourceInfo info = mEntries.at(index).info;
-    ResourceUpdateReport report{info.Name, info.Group, StoredPathOf(info.Name), UriOf(info.Name, info.Stamp), 0,
-                                info.Stamp.ZipLength, retryCount, kRetryCount};
+    ResourceUpdateReport report{
+        info.Name,  info.Group, StoredPathOf(info.Name), UriOf(info.Name, info.Stamp), 0, info.Stamp.ZipLength,
+        retryCount, kRetryCount};
     VerifiedDownload download(report.DownloadUri, report.DownloadPath, info.Stamp);
-    Report(ResourceUpdateStartEventArgs{{}, report});
+    Report<ResourceUpdateStartEventArgs>(report);
     while (!download.IsDone()) {
         co_await NextFrame();
         if (std::exchange(report.CurrentLength, download.CurrentLength()) != download.CurrentLength()) {
-            Report(ResourceUpdateChangedEventArgs{{}, report});
+            Report<ResourceUpdateChangedEventArgs>(report);
         }
     }
     if (download.Error().empty()) {
         mEntries.at(index).place = Place::Stored;
-        Report(ResourceUpdateSuccessEventArgs{{}, report});
+        Report<ResourceUpdateSuccessEventArgs>(report);
     } else {
-        Report(ResourceUpdateFailureEventArgs{{}, report, download.Error()});
+        ResourceUpdateFailureEventArgs failure;
+        failure.ErrorMessage = download.Error();
+        Report(report, std::move(failure));
     }
 }
 

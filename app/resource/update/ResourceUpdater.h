@@ -84,7 +84,7 @@ private:
     std::optional<size_t> NextMissing(const std::string& group) const;
     void LayOverPackage(const std::string& group) const;
     template <class Args>
-    void Report(Args args);
+    void Report(const ResourceUpdateReport& report, Args args = {});
 
     std::string mUpdatePrefixUri;
     VersionList mList;

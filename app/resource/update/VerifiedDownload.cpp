@@ -53,12 +53,14 @@ bool VerifiedDownload::IsDone() {
 }
 
 void VerifiedDownload::OnUpdate(const DownloadUpdateEventArgs& event) {
-    if (event.SerialId == mSerialId) mCurrentLength = static_cast<int>(std::min<int64_t>(event.CurrentLength, mStamp.ZipLength));
+    if (event.SerialId == mSerialId)
+        mCurrentLength = static_cast<int>(std::min<int64_t>(event.CurrentLength, mStamp.ZipLength));
 }
 
 void VerifiedDownload::OnSuccess(const DownloadSuccessEventArgs& event) {
     if (event.SerialId != mSerialId) return;
-    mUnpacking = std::async(std::launch::async, &UnpackDownload, Files::Resolve(event.DownloadPath), SafeFile(mPath), mStamp, mInspect);
+    mUnpacking = std::async(std::launch::async, &UnpackDownload, Files::Resolve(event.DownloadPath), SafeFile(mPath),
+                            mStamp, mInspect);
 }
 
 void VerifiedDownload::OnFailure(const DownloadFailureEventArgs& event) {
