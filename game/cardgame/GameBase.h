@@ -1,11 +1,10 @@
 #pragma once
 
-#include <any>
 #include <array>
 #include <functional>
 #include <map>
 #include <set>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -124,8 +123,6 @@ protected:
 
     /// The step runs after the delay unless the deal has ended by then.
     void After(float seconds, std::function<void()> step);
-    static void PushGameEvent(std::string_view key, std::any payload = {});
-    static void PushTableEvent(std::string_view key, std::any payload = {});
     static int DealsPerGame();
     static std::string BuiltInHead(int iconId);
     bool IsLastTrick() const { return mTurnCount == kHandSize - 1; }
@@ -138,10 +135,9 @@ private:
     void CloseScoreSheets();
     void ShowScoreSheet();
 
-    bool HasPlayed(int chair) const;
     bool IsAwaited(int chair) const;
     CardList LegalCards() const;
-    void OfferTurn();
+    void OfferTurn(int chair);
     void PromptHuman(const CardList& ava);
     void IsBigSpades(int card) const;
     void FinishTrick();

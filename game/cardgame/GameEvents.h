@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,5 +22,9 @@ using SeatValue = std::pair<int, int>;
 /// A seat and the seconds until it acts.
 using ThinkTime = std::pair<int, float>;
 using CardList = std::vector<int>;
+
+/// Both queue the event: on the game's channel, or on the table's.
+void PushGameEvent(std::string_view key, std::any payload = {});
+void PushTableEvent(std::string_view key, std::any payload = {});
 
 }  // namespace KF::Main

@@ -30,6 +30,7 @@ private:
     Engine::Scope mWaits;
     std::optional<int> mConnectingFormSerialId;
     Engine::Timer mCounter;
+    Engine::Timer mMatch;
     float mStartConnectTime = 0;
     int mReportedTenths = 0;
 };

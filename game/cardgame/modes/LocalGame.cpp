@@ -1,0 +1,22 @@
+#include "game/cardgame/modes/LocalGame.h"
+
+#include "engine/time/Timer.h"
+#include "framework/core/math/KFMath.h"
+#include "game/shell/UiManager.h"
+
+namespace KF::Main {
+
+void LocalGame::OnEnter(GameMode mode) {
+    GameBase::OnEnter(mode);
+    InitPlayerInfo();
+    Engine::Timer::Register(DealScope(), 0.2f, [] { UiManager::Instance().OpenForm(UIFormId::GameForm); });
+}
+
+void LocalGame::InitPlayerInfo() {
+    GameBase::InitPlayerInfo();
+    for (int seat = ChairID::Right; seat < kSeatCount; ++seat) {
+        mPlayerDataList[seat].SetData(BuiltInHead(KFMath::RandomRange(1, 6)), "Bot-" + std::to_string(seat));
+    }
+}
+
+}  // namespace KF::Main
