@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animation/Tween.h"
+#include "engine/animation/Tweens.h"
 #include "framework/core/math/KFMath.h"
 #include "game/Constant.h"
 #include "game/cardgame/GameRoundResultFormType.h"
@@ -150,7 +150,7 @@ int GameBase::CalculateScore() {
 }
 
 void GameBase::After(float seconds, std::function<void()> step) {
-    Engine::DelayedCall(mDeal, seconds, std::move(step));
+    Engine::Tweens::Delay(mDeal, seconds, std::move(step));
 }
 
 // The number comes from the stored record, which may be damaged.
