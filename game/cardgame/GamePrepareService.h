@@ -31,7 +31,7 @@ private:
     std::optional<int> mConnectingFormSerialId;
     Engine::Timer mCounter;
     Engine::Timer mMatch;
-    float mStartConnectTime = 0;
+    double mStartConnectTime = 0;
     int mReportedTenths = 0;
 };
 

@@ -12,6 +12,7 @@
 namespace KF::Main {
 
 class HandCards;
+class KFCardInfo;
 
 /// The weight columns of the card table. A to D are ever kinder to the human; G to L belong to the daily challenge.
 enum class WeightList { A, B, C, D, E, F, G, H, I, J, K, L };
@@ -55,7 +56,8 @@ public:
     static void Mix(std::span<int> items);
 
     void InitData() override;
-    /// Replaces what InitData read from the card table.
+    /// Both replace what InitData read from the card table.
+    void ReadCardInfo(std::span<const KFCardInfo* const> rows);
     void SetCardInfo(std::vector<WeightedCard> cards);
 
     /// The deck of the current game's next deal. Choosing its weights uses up what the player's history had earned.

@@ -74,8 +74,12 @@ WeightList LaterDealList(GameService& game) {
 }  // namespace
 
 void CardLogicService::InitData() {
-    if (!GameEntryBase::DataTable) return;
-    for (const KFCardInfo* row : GameEntryBase::DataTable->GetAllDataRows<KFCardInfo>()) {
+    if (GameEntryBase::DataTable) ReadCardInfo(GameEntryBase::DataTable->GetAllDataRows<KFCardInfo>());
+}
+
+void CardLogicService::ReadCardInfo(std::span<const KFCardInfo* const> rows) {
+    mCardInfo.clear();
+    for (const KFCardInfo* row : rows) {
         mCardInfo.push_back({row->Card(),
                              {row->WeightA(), row->WeightB(), row->WeightC(), row->WeightD(), row->WeightE(),
                               row->WeightF(), row->WeightG(), row->WeightH(), row->WeightI(), row->WeightJ(),

@@ -12,6 +12,12 @@ namespace KF::Main {
 Prophecy::Prophecy(std::vector<HandCards> hands, int leader)
     : mProphecyAllHandCards(std::move(hands)), mProphecyDiscardIdx(leader) {}
 
+Prophecy Prophecy::PlayOut(const Deck& deck, int leader) {
+    Prophecy prophecy(HandCards::Deal(deck), leader);
+    for (int trick = 0; trick < kHandSize; ++trick) prophecy.PlayTrick();
+    return prophecy;
+}
+
 void Prophecy::PlayTrick() {
     for (int play = 0; play < kSeatCount; ++play) PlayCard();
     ++mTurn;

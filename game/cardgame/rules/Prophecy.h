@@ -13,6 +13,9 @@ class Prophecy {
 public:
     Prophecy(std::vector<HandCards> hands, int leader);
 
+    /// The deck's deal after all its tricks.
+    static Prophecy PlayOut(const Deck& deck, int leader);
+
     /// Plays the next of the thirteen tricks.
     void PlayTrick();
     int Tricks(int seat) const { return mTricks.at(seat); }
