@@ -105,6 +105,7 @@ void KFConfigComponent::ListFields(Engine::Fields& fields) {
     fields("IsDebugOpenId", IsDebugOpenId);
     fields("DebugOpenId", DebugOpenId);
     fields("mTestDeviceIds", TestDeviceIds);
+    fields("ProbeUrls", ProbeUrls);
 }
 
 }  // namespace KF

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/core/Manager.h"
 #include "engine/core/OrderedMap.h"
@@ -28,6 +29,8 @@ public:
     KFGroupDictionary CustomDic;
     KFGroupDictionary AdConfigDic;
     KFStringDictionary TestDeviceIds;
+    /// Public sites whose answer shows that the network works; never empty. The second is the fallback.
+    std::vector<std::string> ProbeUrls = {"https://example.com/", "https://example.org/"};
 
     std::string ChannelName = "default";
     KFLoadType LoadType = KFLoadType::OnlyTextInEditor;

@@ -77,7 +77,8 @@ void GameBase::InitPlayerInfo() {
 
 void GameBase::InitOwnSeat() {
     const UserData& player = PlayerService::Instance().Data;
-    mPlayerDataList[ChairID::Down].SetData(BuiltInHead(player.IconId()), player.Name().empty() ? "Player" : player.Name());
+    mPlayerDataList[ChairID::Down].SetData(BuiltInHead(player.IconId()),
+                                           player.Name().empty() ? "Player" : player.Name());
 }
 
 void GameBase::CreateHandCards() {
@@ -133,7 +134,8 @@ void GameBase::ShowScoreSheet() {
     if (ui.HasForm(UIFormId::GameRoundResultForm)) {
         PushGameEvent(Constant::Notification::GameRefreshResult);
     } else {
-        ui.OpenForm(mGameState == GameState::GS_End ? UIFormId::GameRoundFinalResultForm : UIFormId::GameRoundResultForm);
+        ui.OpenForm(mGameState == GameState::GS_End ? UIFormId::GameRoundFinalResultForm
+                                                    : UIFormId::GameRoundResultForm);
     }
 }
 

@@ -112,7 +112,8 @@ void GameBase::FinishTrick() {
         mIsCollecting = true;
         PushTableEvent(Constant::Notification::GTE_ClearTabCard, winner);
     });
-    After(1.2f, [winner, tricks] { PushGameEvent(Constant::Notification::GameChangeScore, SeatValue(winner, tricks)); });
+    After(1.2f,
+          [winner, tricks] { PushGameEvent(Constant::Notification::GameChangeScore, SeatValue(winner, tricks)); });
 }
 
 void GameBase::ClearTabCard() {

@@ -80,10 +80,10 @@ void CardLogicService::InitData() {
 void CardLogicService::ReadCardInfo(std::span<const KFCardInfo* const> rows) {
     mCardInfo.clear();
     for (const KFCardInfo* row : rows) {
-        mCardInfo.push_back({row->Card(),
-                             {row->WeightA(), row->WeightB(), row->WeightC(), row->WeightD(), row->WeightE(),
-                              row->WeightF(), row->WeightG(), row->WeightH(), row->WeightI(), row->WeightJ(),
-                              row->WeightK(), row->WeightL()}});
+        mCardInfo.push_back(
+            {row->Card(),
+             {row->WeightA(), row->WeightB(), row->WeightC(), row->WeightD(), row->WeightE(), row->WeightF(),
+              row->WeightG(), row->WeightH(), row->WeightI(), row->WeightJ(), row->WeightK(), row->WeightL()}});
     }
 }
 

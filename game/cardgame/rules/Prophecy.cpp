@@ -34,10 +34,10 @@ void Prophecy::PlayCard() {
     HandCards& hand = mProphecyAllHandCards[seat];
     if (hand.Count() > 0) {
         // With the trick's number as the key, every lead draws a suit order of its own.
-        const int card =
-            mProphecyTabCards.empty()
-                ? BotService::Instance().FirstDiscard(mTurn, hand, mProphecyCardRecord, &mProphecyOrderDic)
-                : BotService::SecondDiscard(hand, CardLogicService::LegalCards(mProphecyTabCards, hand), mProphecyTabCards);
+        const int card = mProphecyTabCards.empty()
+                             ? BotService::Instance().FirstDiscard(mTurn, hand, mProphecyCardRecord, &mProphecyOrderDic)
+                             : BotService::SecondDiscard(hand, CardLogicService::LegalCards(mProphecyTabCards, hand),
+                                                         mProphecyTabCards);
         hand.Discard(card);
         mProphecyTabCards.push_back(card);
         mProphecyTabDic[card] = seat;

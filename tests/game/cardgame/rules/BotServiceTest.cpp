@@ -1,5 +1,4 @@
 #include "game/cardgame/rules/BotService.h"
-
 #include "game/cardgame/rules/CardLogicService.h"
 #include "game/cardgame/rules/Prophecy.h"
 #include "tests/game/cardgame/Cards.h"

@@ -63,7 +63,8 @@ TEST(CardRules, AHandMustFollowHeadAndTrumpWhereItCan) {
         const HandCards hand = Hand(c.hand);
         const std::vector<int> held = Cards(c.legal);
         EXPECT_EQ(CardLogicService::FindDiscard(Cards(c.trick), hand), held) << c.why;
-        EXPECT_EQ(CardLogicService::LegalCards(Cards(c.trick), hand), held.empty() ? hand.GetHandCardsArr() : held) << c.why;
+        EXPECT_EQ(CardLogicService::LegalCards(Cards(c.trick), hand), held.empty() ? hand.GetHandCardsArr() : held)
+            << c.why;
     }
 }
 
