@@ -17,7 +17,9 @@
 #include "app/sound/SoundComponent.h"
 #include "app/table/DataTableComponent.h"
 #include "app/ui/UIComponent.h"
+#include "engine/render/Atlas.h"
 #include "framework/core/KFConfigComponent.h"
+#include "framework/ui/UIUtils.h"
 
 namespace KF {
 namespace {
@@ -47,12 +49,21 @@ void GameEntryBase::InitBuiltinComponents() {
 }
 
 void GameEntryBase::Shutdown(App::ShutdownType shutdownType) {
+    if (shutdownType != App::ShutdownType::None) UIUtils::CleanCache();
     App::Managers::Shutdown(shutdownType);
 }
 
 void GameEntryBase::SetLanguage(App::Language language) {
     Localization->SetLanguage(language);
     KFConfig->LoadDictionary("Default");
+}
+
+void GameEntryBase::OnEnable() {
+    Engine::Atlas::Requested().Connect(this, UIUtils::ReplaceAtlas2);
+}
+
+void GameEntryBase::OnDisable() {
+    Engine::Atlas::Requested().Disconnect(this);
 }
 
 void GameEntryBase::OnDestroy() {

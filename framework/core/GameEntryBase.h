@@ -79,6 +79,9 @@ public:
     static void SetLanguage(App::Language language);
 
 protected:
+    /// While enabled, it answers the engine's requests for atlases from the "Modules" folder.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 };
 

@@ -1,0 +1,47 @@
+#include "framework/core/files/FilesDataManager.h"
+
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/io/Files.h"
+#include "framework/core/KFDebug.h"
+#include "framework/core/files/EnginePathExtension.h"
+
+namespace KF {
+
+using namespace Engine;
+
+void FilesDataManager::CreateFile(std::string_view name, std::string_view info) {
+    CreateFile(Files::kPersistentDataPath, name, info);
+}
+
+void FilesDataManager::CreateFile(std::string_view path, std::string_view name, std::string_view info) {
+    KFDebug::Log(path);
+    Files::Append(EnginePathExtension::Combine({path, name}), fmt::format("{}\n", info));
+}
+
+std::optional<std::vector<std::string>> FilesDataManager::LoadFile(std::string_view path, std::string_view name) {
+    std::istringstream text;
+    try {
+        text.str(Files::Read(EnginePathExtension::Combine({path, name})));
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void FilesDataManager::DeleteFile(std::string_view path, std::string_view name) {
+    const std::string file = EnginePathExtension::Combine({path, name});
+    if (!file.starts_with('/')) throw FileError(fmt::format("Can not delete '{}': the package is read-only.", file));
+    std::error_code error;
+    std::filesystem::remove(Files::Resolve(file), error);
+    if (error) throw FileError(fmt::format("Can not delete '{}': {}.", file, error.message()));
+}
+
+}  // namespace KF
