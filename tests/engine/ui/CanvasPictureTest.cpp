@@ -1,4 +1,6 @@
+#include "engine/layout/Layout.h"
 #include "engine/render/Rendering.h"
+#include "engine/text/Text.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "tests/support/UiTest.h"
@@ -72,6 +74,18 @@ TEST_F(CanvasPictureTest, ASpriteKeepsItsShapeAndItsShadowFallsOutside) {
     EXPECT_EQ(RedOnCanvas(picture, -355, 0), 255);
     EXPECT_EQ(RedOnCanvas(picture, -345, 0), 128);
     EXPECT_LT(RedOnCanvas(picture, 0, -155), 110);
+}
+
+TEST_F(CanvasPictureTest, EveryControlIsDrawnInAFewCalls) {
+    const Node& page = Layout::Read("Fixtures/Controls.xml")->Instantiate(mCanvas.Get());
+    Step();
+    const Bitmap picture = Rendering::Capture();
+    EXPECT_LE(Rendering::Stats().drawCalls, 12);
+    for (Text* text : page.GetComponentsInChildren<Text>()) EXPECT_FALSE(text->IsClipped()) << text->GetText();
+
+    // The faces of the green button and of the disabled one.
+    EXPECT_GT(picture.At(145, 190).g, picture.At(145, 190).b + 80);
+    EXPECT_LT(picture.At(340, 190).g, picture.At(340, 190).b);
 }
 
 class MeshCounter : public MeshEffect {
