@@ -17,6 +17,8 @@
 #include "app/sound/SoundComponent.h"
 #include "app/table/DataTableComponent.h"
 #include "app/ui/UIComponent.h"
+#include "app/web/DownloadComponent.h"
+#include "app/web/WebRequestComponent.h"
 #include "engine/render/Atlas.h"
 #include "framework/core/KFConfigComponent.h"
 #include "framework/ui/UIUtils.h"
@@ -27,9 +29,9 @@ namespace {
 template <class Action>
 void WithManagerSlots(Action action) {
     using Entry = GameEntryBase;
-    action(Entry::Base, Entry::DataNode, Entry::DataTable, Entry::Debugger, Entry::Entity, Entry::Event, Entry::Fsm,
-           Entry::Localization, Entry::Network, Entry::ObjectPool, Entry::Procedure, Entry::Resource, Entry::Scene,
-           Entry::Setting, Entry::Sound, Entry::UI, Entry::Config);
+    action(Entry::Base, Entry::DataNode, Entry::DataTable, Entry::Debugger, Entry::Download, Entry::Entity,
+           Entry::Event, Entry::Fsm, Entry::Localization, Entry::Network, Entry::ObjectPool, Entry::Procedure,
+           Entry::Resource, Entry::Scene, Entry::Setting, Entry::Sound, Entry::UI, Entry::WebRequest, Entry::Config);
 }
 
 template <class T>

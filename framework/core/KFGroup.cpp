@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/fields/Fields.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Font.h"
 
 namespace KF {
 namespace {
@@ -59,6 +61,8 @@ void KFGroup::ListFields(Engine::Fields& fields) {
     fields("m_Name", Name);
     fields("m_Type", m_Type);
     fields("m_Tooltip", Tooltip);
+    fields("mFontValue", Font);
+    fields("mSpriteValue", Sprite);
     fields("mStrValue", StrValue);
     fields("mIntValue", Int);
     fields("mBoolValue", Bool);
