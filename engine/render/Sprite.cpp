@@ -27,6 +27,8 @@ struct SliceCuts {
                  end + overhang.y * scale};
         fraction = {0, (overhang.x + border.x) / drawnPixels, 1 - (overhang.y + border.y) / drawnPixels, 1};
     }
+
+    bool HasRoomAfter(size_t cut) const { return place[cut + 1] > place[cut]; }
 };
 
 std::string NoSuchSprite(std::string_view atlas, std::string_view sprite) {
@@ -108,12 +110,19 @@ void Sprite::AddSliced(Geometry& geometry, const Rect& box, Color32 color, float
                            mShape.rect.width, unitsPerPixel);
     const SliceCuts up(box.y, box.height, {slice.bottom, slice.top}, {overhang.bottom, overhang.top},
                        mShape.rect.height, unitsPerPixel);
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            const Rect cell = Rect::FromCorners({across.place[x], up.place[y]}, {across.place[x + 1], up.place[y + 1]});
-            if (cell.width <= 0 || cell.height <= 0 || (x == 1 && y == 1 && !fillCenter)) continue;
-            geometry.AddQuad(cell, UvAt({across.fraction[x], up.fraction[y]}),
-                             UvAt({across.fraction[x + 1], up.fraction[y + 1]}), color);
+    const auto first = static_cast<uint32_t>(geometry.vertices.size());
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            geometry.vertices.push_back(
+                {{across.place[x], up.place[y], 0}, color, UvAt({across.fraction[x], up.fraction[y]})});
+        }
+    }
+    for (uint32_t y = 0; y < 3; ++y) {
+        for (uint32_t x = 0; x < 3; ++x) {
+            if (!across.HasRoomAfter(x) || !up.HasRoomAfter(y) || (x == 1 && y == 1 && !fillCenter)) continue;
+            const uint32_t corner = first + y * 4 + x;
+            geometry.indices.insert(geometry.indices.end(),
+                                    {corner, corner + 4, corner + 5, corner + 5, corner + 1, corner});
         }
     }
 }

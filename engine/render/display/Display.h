@@ -31,8 +31,6 @@ public:
 
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
-    /// An input field has gained or lost the focus.
-    virtual void SetTextInput(bool /*wanted*/) {}
 };
 
 }  // namespace Engine
