@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationComponent.h"
 #include "desktop/shell/ShellServices.h"
 #include "engine/layout/Layout.h"
+#include "engine/text/Text.h"
 #include "engine/time/Timer.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -18,6 +19,10 @@ namespace {
 
 Node& InstantiateShellLayout(std::string_view name, Node* parent) {
     return Layout::Find(fmt::format("UI/Shell/{}", name))->Instantiate(parent);
+}
+
+void SetShellLabel(const Node& dialog, std::string_view path, std::string_view key) {
+    dialog.At<Text>(path).SetText(KF::GameEntryBase::Localization->GetString(key));
 }
 
 void SendBackgroundAction(bool inBackground) {
@@ -41,6 +46,8 @@ void ShellScreen::ShowAd(bool isRewarded, OnAnswer onAnswer) {
 
 void ShellScreen::ShowPurchase(const KF::Main::KFShopInfo& item, const std::string& price, OnAnswer onAnswer) {
     const auto setUp = [this, nameKey = item.Name(), price](Node& dialog) {
+        SetShellLabel(dialog, "Panel/Item/Name", nameKey);
+        dialog.At<Text>("Panel/Item/Price").SetText(price);
         AnswerOnClick(dialog.At("Panel/BuyBtn"), true);
         AnswerOnClick(dialog.At("Panel/CancelBtn"), false);
     };

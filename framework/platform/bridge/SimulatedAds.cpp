@@ -2,6 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/KFConfigComponent.h"
 #include "framework/core/KFConstant.h"
@@ -28,8 +30,10 @@ bool IsSimulatedVideo(AdsType type) {
     return type == AdsType::AT_Interstitial || type == AdsType::AT_RewardVideo || type == AdsType::AT_Reward_IntVideo;
 }
 
-void ShowAdPanel(Node& panel, AdsType /*type*/) {
+void ShowAdPanel(Node& panel, AdsType type) {
     panel.SetActive(true);
+    // The kinds that have a panel are numbered from 0 without a gap.
+    panel.At<Text>("Node/Text").SetText(std::string(Words(EnumNames(type)).at(static_cast<size_t>(type))));
 }
 
 void ReportAdSuccess(KFAdData data) {
@@ -124,7 +128,14 @@ void PlatformInterface::ShowVideo(const KFAdData& data) {
         ReportAdSuccess(data);
         mVideoNode->SetActive(false);
     };
-    finish();
+    const Node* closeNode = mVideoNode->Find("Node/CloseButton");
+    if (Button* button = closeNode ? closeNode->GetComponent<Button>() : nullptr) {
+        button->Clicked().Disconnect(this);
+        button->Clicked().Connect(this, finish);
+    } else {
+        KFDebug::LogDR("未找到编辑器的关闭按钮 默认 不显示了");
+        finish();
+    }
 }
 
 void PlatformInterface::CloseAd(int type) {

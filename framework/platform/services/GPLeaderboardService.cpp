@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/text/Base64.h"
 #include "framework/platform/PlatformComponentBase.h"
 
 namespace KF {
@@ -47,6 +48,11 @@ const PlayerIconData* GPLeaderboardService::GetPlayerIconData(const std::string&
 
 void GPLeaderboardService::SetPlayerIconData(const PlayerIconData& data) {
     PlayerIconDict[data.playerId] = data;
+}
+
+std::shared_ptr<Texture> GPLeaderboardService::Base64StringToTexture(int /*w*/, int /*h*/,
+                                                                     const std::string& base64Str) {
+    return Texture::Decode(Base64::Decode(base64Str));
 }
 
 }  // namespace KF
