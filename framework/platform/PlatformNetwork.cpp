@@ -1,3 +1,4 @@
+#include "engine/net/Network.h"
 #include "engine/time/Timer.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/KFConfigComponent.h"
@@ -16,6 +17,11 @@ constexpr float kNetRecheckSeconds = 60;
 }  // namespace
 
 EnumNetWorkState PlatformComponentBase::GetNetWorkState() const {
+    switch (InternetReachability()) {
+        case Reachability::NotReachable: return EnumNetWorkState::No;
+        case Reachability::LocalNetwork: return EnumNetWorkState::Wifi;
+        case Reachability::CarrierData: return EnumNetWorkState::Mobile;
+    }
     return EnumNetWorkState::None;
 }
 
