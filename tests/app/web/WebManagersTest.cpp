@@ -1,0 +1,82 @@
+#include "app/event/EventComponent.h"
+#include "app/web/DownloadComponent.h"
+#include "app/web/WebRequestComponent.h"
+#include "engine/fields/Json.h"
+#include "engine/io/Files.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/Online.h"
+
+namespace App {
+namespace {
+
+using Engine::Files::Read;
+using Testing::WebServer;
+using testing::ElementsAre;
+
+class WebManagersTest : public Testing::Online<Testing::AppTest> {
+protected:
+    void SetUp() override {
+        Online::SetUp();
+        Note<WebRequestSuccessEventArgs>([](const auto& event) { return event.ResponseBytes; });
+        Note<WebRequestFailureEventArgs>([](const auto& event) { return event.ErrorMessage; });
+        Note<DownloadSuccessEventArgs>([](const auto& event) { return std::to_string(event.CurrentLength); });
+        Note<DownloadFailureEventArgs>([](const auto&) { return "failed"; });
+        mServer.Answer("/hang", {.fault = WebServer::Fault::Hang});
+    }
+
+    template <class Args>
+    void Note(std::function<std::string(const Args&)> describe) {
+        Get<EventComponent>().Subscribe(Args::EventId, {mOwner, [this, describe](const EventArgs& event) {
+            mEnds.push_back(describe(dynamic_cast<const Args&>(event)));
+        }});
+    }
+
+    void AwaitEnds(size_t count) {
+        StepUntil([&] { return mEnds.size() >= count; });
+    }
+
+    std::vector<std::string> mEnds;
+};
+
+TEST_F(WebManagersTest, RequestsWaitForAnAgentByPriorityAndTimeOut) {
+    auto& requests = Engine::Node::Create("One agent").AddComponent<WebRequestComponent>();
+    Engine::FromJsonOverwrite(R"({"agentCount": 1, "timeout": 5})", requests);
+    mServer.Handle("/echo", [](const WebServer::Request& request) { return WebServer::Reply{request.body}; });
+    requests.AddWebRequest(mServer.Url("/hang"));
+    requests.AddWebRequest(mServer.Url("/echo"), {.postData = "low"});
+    requests.AddWebRequest(mServer.Url("/echo"), {.form = WebForm{{"a b", "1&"}, {"c", ""}}, .priority = 1});
+    requests.RemoveWebRequest(requests.AddWebRequest(mServer.Url("/echo"), {.postData = "removed"}));
+    Wait(4.9);
+    EXPECT_THAT(mEnds, ElementsAre());
+    Wait(0.1);
+    AwaitEnds(3);
+    EXPECT_THAT(mEnds, ElementsAre("Timeout", "a%20b=1%26&c=", "low"));
+    EXPECT_EQ(requests.RequestCount(), 0U);
+}
+
+TEST_F(WebManagersTest, OnlyAWholeDownloadReplacesTheOldFile) {
+    auto& downloads = Get<DownloadComponent>();
+    Engine::Files::Write("/box/file", "old");
+    mServer.Answer("/cut", {.body = "new content", .fault = WebServer::Fault::Truncate});
+    mServer.Answer("/error", {"sorry", 500});
+    mServer.Answer("/good", {"new content"});
+
+    for (const char* path : {"/cut", "/error"}) {
+        downloads.AddDownload("/box/file", mServer.Url(path));
+        AwaitEnds(mEnds.size() + 1);
+    }
+    downloads.AddDownload("/../outside", mServer.Url("/good"));
+    downloads.AddDownload("/box/file", mServer.Url("/hang"));
+    Wait(30.1);
+    EXPECT_THAT(mEnds, ElementsAre("failed", "failed", "failed", "failed"));
+    EXPECT_THAT(Engine::Files::List("/box"), ElementsAre("file"));
+    EXPECT_EQ(Read("/box/file"), "old");
+
+    downloads.AddDownload("/box/file", mServer.Url("/good"));
+    AwaitEnds(5);
+    EXPECT_EQ(mEnds.back(), "11");
+    EXPECT_EQ(Read("/box/file"), "new content");
+}
+
+}  // namespace
+}  // namespace App

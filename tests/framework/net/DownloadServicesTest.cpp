@@ -1,0 +1,119 @@
+#include "app/resource/update/ResourceUpdater.h"
+#include "engine/io/Files.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/net/ShareWait.h"
+#include "framework/net/download/AsyncImageDownload.h"
+#include "framework/net/download/DownloadService.h"
+#include "framework/net/download/UpdateResourceService.h"
+#include "tests/support/FrameworkTest.h"
+#include "tests/support/Online.h"
+#include "tests/support/UpdateSite.h"
+
+namespace KF {
+namespace {
+
+using enum CallBackStatus;
+using Testing::UpdateSite;
+using testing::ElementsAre;
+
+using DownloadServicesTest = Testing::Online<Testing::FrameworkTest>;
+
+TEST_F(DownloadServicesTest, AFileLandsInsideItsFolderAndIsReported) {
+    std::vector<CallBackStatus> reports;
+    const auto download = [&](const std::string& folder, const std::string& name, const std::string& path) {
+        reports.clear();
+        DownloadService::Instance().AddDownload(folder, name, mServer.Url(path), {},
+                                                [&](CallBackStatus status, const DownloadData&) { reports.push_back(status); });
+        StepUntil([&] { return !reports.empty() && reports.back() <= CALL_FALIED; });
+        return reports;
+    };
+    mServer.Answer("/a", {"x"});
+    EXPECT_THAT(download("cache", "a.bin", "/a"), ElementsAre(CALL_START, CALL_UPDATE, CALL_SUCCESS));
+    EXPECT_THAT(download("cache", "b.bin", "/missing"), ElementsAre(CALL_START, CALL_FALIED));
+    EXPECT_THAT(download("cache", "../c.bin", "/a"), ElementsAre(CALL_FALIED));
+    EXPECT_THAT(download("..", "d.bin", "/a"), ElementsAre(CALL_FALIED));
+    EXPECT_THAT(Engine::Files::List("/storage"), ElementsAre("emulated/0/cache/a.bin"));
+    ExpectLogged("leaves its folder");
+}
+
+TEST_F(DownloadServicesTest, GroupsAreUpdatedInTurnAndAFailureDoesNotStopTheQueue) {
+    const UpdateSite site(mServer, {{"Assets/base", "1"}, {"Assets/music.ogg", "2"}});
+    mServer.Answer(site.PathOf("Assets/base"), {.status = 500});
+    App::ResourceUpdater& updater = App::ResourceUpdater::Get();
+    updater.SetUpdatePrefixUri(mServer.Url(UpdateSite::kPrefix));
+    bool checked = false;
+    updater.UpdateVersionList(mOwner, site.ListStamp(), {[&](const auto&) {
+        updater.CheckResources(mOwner, [&](const auto&) { checked = true; });
+    }});
+    StepUntil([&] { return checked; });
+
+    std::vector<std::string> reports;
+    const auto note = [&](CallBackStatus status, int64_t, int64_t, const std::string& name) {
+        if (status == CALL_START && name.ends_with("ogg")) reports.push_back(name);
+        if (status <= CALL_FALIED) reports.push_back(name + (status == CALL_SUCCESS ? " ok" : " failed"));
+    };
+    for (const char* group : {"Base", "Music", "Base"}) UpdateResourceService::Instance().UpdateResources(group, note);
+    StepUntil([&] { return reports.size() == 4; });
+    EXPECT_THAT(reports, ElementsAre("Base failed", "Base failed", "Assets/music.ogg", "Music ok"));
+    ExpectLogged("retry count '3'");
+
+    mServer.Forget(site.PathOf("Assets/base"));
+    UpdateResourceService::Instance().UpdateResources("Base", note);
+    StepUntil([&] { return reports.back() == "Base ok"; });
+}
+
+class AsyncImageDownloadTest : public DownloadServicesTest {
+protected:
+    Engine::Image& Show(const std::string& path) {
+        auto& image = Engine::Node::Create("Picture").AddComponent<Engine::Image>();
+        AsyncImageDownload::GetInstance().SetAsyncImage(mServer.Url(path), image);
+        return image;
+    }
+
+    int WidthShown(const Engine::Image& image) {
+        StepUntil([&] { return image.GetSprite() != nullptr; });
+        return image.GetSprite() ? image.GetSprite()->GetTexture()->Width() : 0;
+    }
+};
+
+TEST_F(AsyncImageDownloadTest, EachAddressGetsItsOwnPictureAndOnlyAGoodOneIsCached) {
+    EXPECT_EQ(AsyncImageDownload::CachePath("abc"), "/files/ImageCache/1099313834.png");
+    mServer.Answer("/two", {Engine::Bitmap(2, 1).EncodePng()});
+    mServer.Answer("/three", {Engine::Bitmap(3, 1).EncodePng()});
+    mServer.Answer("/text", {"<html>"});
+    const Engine::Image& missing = Show("/missing");
+    const Engine::Image& text = Show("/text");
+    const Engine::Image& twin = Show("/two");
+    EXPECT_EQ(WidthShown(Show("/two")), 2);
+    EXPECT_EQ(WidthShown(twin), 2);
+    EXPECT_EQ(WidthShown(Show("/three")), 3);
+    StepUntil([] { return Engine::LiveRoutineCount() == 0; });
+    EXPECT_FALSE(missing.GetSprite() || text.GetSprite());
+    EXPECT_EQ(Engine::Files::List("/files/ImageCache").size(), 2U);
+    ExpectLogged("/missing");
+    ExpectLogged("/text");
+
+    Restart();
+    Engine::Files::Write(AsyncImageDownload::CachePath(mServer.Url("/three")), "damaged");
+    EXPECT_EQ(WidthShown(Show("/two")), 2);
+    EXPECT_EQ(mServer.Requests().size(), 4U);
+    EXPECT_EQ(WidthShown(Show("/three")), 3);
+    ExpectLogged("ImageCache");
+}
+
+Engine::Routine CountSharedWaits(int* count) {
+    for (;; ++*count) co_await ShareWait::ForSeconds(0.5f);
+}
+
+TEST_F(DownloadServicesTest, ASharedWaitStartsAfreshEachTime) {
+    int count = 0;
+    Engine::StartRoutine(mOwner, CountSharedWaits(&count));
+    Wait(1.2);
+    EXPECT_EQ(count, 2);
+    EXPECT_NE(&ShareWait::ForSeconds(0.5f), &ShareWait::ForRealtime(0.5f));
+}
+
+}  // namespace
+}  // namespace KF
