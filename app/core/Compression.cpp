@@ -15,6 +15,8 @@ namespace {
 constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr int kGzipMemoryLevel = 8;
 constexpr int kGzipUnknownSystem = 255;
+/// The command protocol fixes the header's time to the bytes 19 86 02 20.
+constexpr uLong kGzipFixedTime = 0x20028619;
 
 struct CompressionChoice {
     std::shared_ptr<Compression::Helper> helper;
@@ -55,7 +57,7 @@ std::string GzipCompressionHelper::Compress(std::string_view bytes) const {
         throw AppError("Can not start to compress.");
     }
     const std::unique_ptr<z_stream, decltype(&deflateEnd)> ender(&stream, deflateEnd);
-    gz_header header{.os = kGzipUnknownSystem};
+    gz_header header{.time = kGzipFixedTime, .os = kGzipUnknownSystem};
     deflateSetHeader(&stream, &header);
 
     std::string packed(deflateBound(&stream, bytes.size()), '\0');

@@ -26,7 +26,7 @@ public:
     static std::string Decompress(std::string_view bytes, size_t maxSize = kMaxInflatedSize);
 };
 
-/// Its header has no time and no system in it, so the same input always gives the same output.
+/// Its header has a fixed time and no system in it, so the same input always gives the same output.
 class GzipCompressionHelper : public Compression::Helper {
 public:
     std::string Compress(std::string_view bytes) const override;

@@ -94,7 +94,8 @@ std::shared_ptr<NetData> CommandService::GetNetDateFromList(const std::string& r
         netData = mCommandList.at(key);
         ReadReply(*netData, message);
     } catch (const std::exception& error) {
-        Log::Warning("The server's reply{} can not be used: {}", netData ? " to '" + netData->Command + "'" : "", error.what());
+        Log::Warning("The server's reply{} can not be used: {}", netData ? " to '" + netData->Command + "'" : "",
+                     error.what());
         if (netData) netData->ErrorCode = NetData::kNoAnswer;
     }
     return netData;

@@ -125,14 +125,16 @@ void NetService::OnWebRequestSuccess(const App::WebRequestSuccessEventArgs& e) {
     if (mNetRequestDict.erase(e.SerialId) == 0 || e.ResponseBytes.empty()) return;
 
     const bool isExternal = UserDataEntry(e.UserData, "ThirdPartyUrl") == "True";
-    CommandService::Instance().AddExecuteCommand(isExternal ? MadeUpReply(e.UserData, R"({"mValue":""})") : ReplyOfServer(e));
+    CommandService::Instance().AddExecuteCommand(isExternal ? MadeUpReply(e.UserData, R"({"mValue":""})")
+                                                            : ReplyOfServer(e));
 }
 
 void NetService::OnWebRequestFailure(const App::WebRequestFailureEventArgs& e) {
     if (auto custom = mCustomWebRequestDict.extract(e.SerialId)) return custom.mapped().Fail(e);
     if (mNetRequestDict.erase(e.SerialId) == 0) return;
 
-    CommandService::Instance().AddExecuteCommand(MadeUpReply(e.UserData, fmt::format(R"({{"mError":{}}})", NetData::kNoAnswer)));
+    CommandService::Instance().AddExecuteCommand(
+        MadeUpReply(e.UserData, fmt::format(R"({{"mError":{}}})", NetData::kNoAnswer)));
     KFDebug::Log("请求失败" + e.ErrorMessage);
 }
 

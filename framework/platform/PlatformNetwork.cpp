@@ -3,6 +3,7 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/KFConfigComponent.h"
 #include "framework/core/KFConstant.h"
+#include "framework/net/CheckNetService.h"
 #include "framework/platform/PlatformComponentBase.h"
 
 namespace KF {
@@ -30,7 +31,13 @@ bool PlatformComponentBase::GetNetWorkIsOpen() const {
 }
 
 void PlatformComponentBase::UpdateNetWork() {
+    if (EnumNetWorkState == EnumNetWorkState::AloneAPPNotNet) return StartNetCheck();
     EnumNetWorkState = GetNetWorkState();
+    if (EnumNetWorkState == EnumNetWorkState::No) {
+        CheckNetService::Instance().StopCheckNet();
+    } else if (GameEntryBase::KFConfig->CustomBool(KFConstant::Config::OpenCheckNet)) {
+        StartNetCheck();
+    }
 }
 
 void PlatformComponentBase::RecoveryCheckNetWork() {
@@ -39,6 +46,12 @@ void PlatformComponentBase::RecoveryCheckNetWork() {
 
 void PlatformComponentBase::EnterForeground() {
     RecoveryCheckNetWork();
+}
+
+void PlatformComponentBase::StartNetCheck() {
+    CheckNetService::Instance().StartDoCheckNet([self = Handle(this)](bool passed) {
+        if (self) self->OnNetChecked(passed);
+    });
 }
 
 void PlatformComponentBase::OnNetChecked(bool passed) {

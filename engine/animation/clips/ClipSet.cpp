@@ -98,9 +98,11 @@ void ParseClipLine(ClipWords words, const std::string& where, std::vector<Clip>&
 
     if (words.front() == "event") {
         const float time = ClipTime(words[1], clip);
-        clip.events.insert(std::ranges::upper_bound(clip.events, time, {}, &ClipEvent::time), {time, std::string(words[2])});
+        clip.events.insert(std::ranges::upper_bound(clip.events, time, {}, &ClipEvent::time),
+                           {time, std::string(words[2])});
     } else {
-        clip.tracks.push_back({std::string(words[0]), ClipChoice<ClipProperty>(words[1], kClipPropertyNames), {}, where});
+        clip.tracks.push_back(
+            {std::string(words[0]), ClipChoice<ClipProperty>(words[1], kClipPropertyNames), {}, where});
         AddClipKeys(words.subspan(2), clip);
     }
 }

@@ -56,7 +56,8 @@ void TrackBinding::Write(const ClipValue& value) const {
         case ClipProperty::Offset: return mNode->GetRect().SetAnchoredPosition(numbers);
         case ClipProperty::Rotation: return transform.SetLocalEulerAngles({0, 0, numbers.x});
         case ClipProperty::Scale: return transform.SetLocalScale({numbers.x, numbers.y, transform.LocalScale().z});
-        case ClipProperty::Alpha: return mGroup ? mGroup->SetAlpha(numbers.x) : WriteColor(ReadColor().WithAlpha(numbers.x));
+        case ClipProperty::Alpha:
+            return mGroup ? mGroup->SetAlpha(numbers.x) : WriteColor(ReadColor().WithAlpha(numbers.x));
         case ClipProperty::Color: return WriteColor({numbers.r, numbers.g, numbers.b, numbers.a});
         case ClipProperty::Active: return mNode->SetActive(numbers.x != 0);
         case ClipProperty::Sprite: return mImage ? mImage->SetSprite(value.sprite) : mRenderer->SetSprite(value.sprite);

@@ -8,8 +8,8 @@ namespace KF {
 class KFRestWebRequestAgentHelper : public App::WebRequestAgentHelperBase {
 public:
     void Request(const std::string& webRequestUri, const App::WebFormInfo& userData) override;
-    void Request(const std::string& webRequestUri, const std::string& postData, const App::WebFormInfo& userData) override;
-
+    void Request(const std::string& webRequestUri, const std::string& postData,
+                 const App::WebFormInfo& userData) override;
 };
 
 }  // namespace KF

@@ -64,8 +64,9 @@ void DownloadService::OnDownloadSuccess(const App::DownloadSuccessEventArgs& eAr
 }
 
 void DownloadService::OnDownloadFailure(const App::DownloadFailureEventArgs& eArgs) {
-    KFDebug::LogD("Download failure, download serial id '{0}', download path '{1}', download uri '{2}', error message '{3}'.",
-                  eArgs.SerialId, eArgs.DownloadPath, eArgs.DownloadUri, eArgs.ErrorMessage);
+    KFDebug::LogD(
+        "Download failure, download serial id '{0}', download path '{1}', download uri '{2}', error message '{3}'.",
+        eArgs.SerialId, eArgs.DownloadPath, eArgs.DownloadUri, eArgs.ErrorMessage);
     if (const DownloadData* data = Find(eArgs)) ReportDownload(CallBackStatus::CALL_FALIED, *data);
 }
 

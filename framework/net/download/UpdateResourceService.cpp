@@ -119,8 +119,9 @@ void UpdateResourceService::OnResourceUpdateSuccess(const App::ResourceUpdateSuc
 }
 
 void UpdateResourceService::OnResourceUpdateFailure(const App::ResourceUpdateFailureEventArgs& event) {
-    const std::string message = fmt::format("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
-        event.Name, event.DownloadUri, event.ErrorMessage, event.RetryCount);
+    const std::string message =
+        fmt::format("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.", event.Name,
+                    event.DownloadUri, event.ErrorMessage, event.RetryCount);
     if (event.RetryCount >= event.TotalRetryCount) {
         KFDebug::Error(message);
         std::erase(mUpdateGroupData, event.ResourceGroup);

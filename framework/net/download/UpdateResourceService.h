@@ -27,7 +27,8 @@ struct UpdateData : App::Reference {
 class UpdateResourceService : public KFInstance<UpdateResourceService> {
 public:
     /// The lengths are those of the resource that started last. The name is that resource's, or at the end the group's.
-    using CallBack = std::function<void(CallBackStatus, int64_t currentLength, int64_t totalLength, const std::string& name)>;
+    using CallBack =
+        std::function<void(CallBackStatus, int64_t currentLength, int64_t totalLength, const std::string& name)>;
 
     /// For a group that is already queued, it only adds the callback.
     void UpdateResources(const std::string& resourceGroupName, CallBack callBack);

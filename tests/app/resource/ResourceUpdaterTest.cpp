@@ -17,7 +17,8 @@ protected:
     void Configure(Engine::Environment& environment) override {
         Online::Configure(environment);
         environment.packageRoot = mPackage.Path();
-        for (const char* name : {"a.txt", "b.txt", "same.txt"}) Bake::WriteFile(mPackage.Path() / "Assets" / name, "old");
+        for (const char* name : {"a.txt", "b.txt", "same.txt"})
+            Bake::WriteFile(mPackage.Path() / "Assets" / name, "old");
     }
 
     void Populate() override {
@@ -57,8 +58,11 @@ protected:
     }
 
     Testing::TempFolder mPackage;
-    UpdateSite mSite{mServer, {{"Assets/a.txt", "new a"}, {"Assets/b.txt", "new b"}, {"Assets/same.txt", "old"},
-                               {"Assets/Sounds/music home@2.ogg", "tune"}}};
+    UpdateSite mSite{mServer,
+                     {{"Assets/a.txt", "new a"},
+                      {"Assets/b.txt", "new b"},
+                      {"Assets/same.txt", "old"},
+                      {"Assets/Sounds/music home@2.ogg", "tune"}}};
 };
 
 TEST_F(ResourceUpdaterTest, WhatDiffersIsFetchedOnceAndLiesOverThePackage) {

@@ -10,8 +10,8 @@ namespace App {
 namespace {
 
 using Engine::Files::Read;
-using Testing::WebServer;
 using testing::ElementsAre;
+using Testing::WebServer;
 
 class WebManagersTest : public Testing::Online<Testing::AppTest> {
 protected:
@@ -27,8 +27,8 @@ protected:
     template <class Args>
     void Note(std::function<std::string(const Args&)> describe) {
         Get<EventComponent>().Subscribe(Args::EventId, {mOwner, [this, describe](const EventArgs& event) {
-            mEnds.push_back(describe(dynamic_cast<const Args&>(event)));
-        }});
+                                                            mEnds.push_back(describe(dynamic_cast<const Args&>(event)));
+                                                        }});
     }
 
     void AwaitEnds(size_t count) {

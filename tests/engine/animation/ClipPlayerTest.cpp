@@ -33,7 +33,8 @@ class ClipPlayerTest : public Testing::EngineTest {
 protected:
     void Populate() override {
         mRoot = Layout::Parse(R"(<Node name="Root"><ClipPlayer/>
-            <Node name="Panel" pos="10 20"><Image name="Icon"/></Node></Node>)")->Instantiate();
+            <Node name="Panel" pos="10 20"><Image name="Icon"/></Node></Node>)")
+                    ->Instantiate();
         mPlayer = mRoot->Require<ClipPlayer>();
         mPlayer->SetClips(ClipSet::Parse(kTestClips, "test.clips"));
         mPlayer->eventReached.Connect(mOwner, [this](const std::string& name) { mHeard.push_back(name); });
@@ -95,7 +96,8 @@ TEST_F(ClipPlayerTest, FaultsAreNamedWithTheirLine) {
     for (const std::string line : {"A size 0:1", "A scale 2:1", "A scale 1:1 0:1", "A scale 0:x", "A scale 0:1:Wobbly",
                                    "A sprite 0:Guide/none", "event 1", "0:1", "clip b 1 twice"}) {
         EXPECT_THAT([&] { ClipSet::Parse("clip a 1\n" + line, "bad.clips"); },
-                    testing::ThrowsMessage<AssetError>(testing::StartsWith("bad.clips:2: "))) << line;
+                    testing::ThrowsMessage<AssetError>(testing::StartsWith("bad.clips:2: ")))
+            << line;
     }
 }
 

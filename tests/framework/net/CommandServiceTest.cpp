@@ -6,6 +6,7 @@
 #include "framework/net/CommandService.h"
 #include "framework/net/NetService.h"
 #include "framework/net/ServerRecords.h"
+#include "framework/platform/PlatformComponentBase.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/Online.h"
 
@@ -13,9 +14,9 @@ namespace KF {
 namespace {
 
 using StringUtils::CompressString;
-using Testing::WebServer;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+using Testing::WebServer;
 
 class CommandServiceTest : public Testing::Online<Testing::FrameworkTest> {
 protected:
@@ -93,7 +94,8 @@ TEST_F(CommandServiceTest, AReplyIsWrappedByItsTopLevelKeyAndDecoded) {
     EXPECT_EQ(std::any_cast<KFArray<KFMail>>(mReply)[0].mTitle, "about responseMsg");
 
     const auto wrapped = Envelope("advice");
-    mServer.Answer("/advice.action", {CompressString(R"({"responseMsg":)" + Message(*wrapped, R"({"mError":5})") + "}")});
+    mServer.Answer("/advice.action",
+                   {CompressString(R"({"responseMsg":)" + Message(*wrapped, R"({"mError":5})") + "}")});
     Send(wrapped);
     StepUntil([&] { return mEnds.size() == 2; });
     EXPECT_THAT(mEnds, ElementsAre("findMail ok", "advice 5"));
@@ -122,8 +124,8 @@ TEST_F(CommandServiceTest, WhateverTheServerDoesEachCallbackRunsOnce) {
     Wait(1);
     EXPECT_THAT(mEnds, UnorderedElementsAre("error -404", "truncated -404", "refused -404"));
     Wait(70);
-    EXPECT_THAT(mEnds, UnorderedElementsAre("error -404", "truncated -404", "refused -404", "empty -404", "garbage -404",
-                                            "notJson -404", "shortGzip -404", "hang -404"));
+    EXPECT_THAT(mEnds, UnorderedElementsAre("error -404", "truncated -404", "refused -404", "empty -404",
+                                            "garbage -404", "notJson -404", "shortGzip -404", "hang -404"));
     for (const char* command : {"garbage", "notJson", "shortGzip"}) ExpectLogged(command);
 }
 
@@ -170,7 +172,8 @@ TEST_F(CommandServiceTest, DuplicatesAreRefusedAndOverdueEnvelopesFailOneATick) 
 TEST_F(CommandServiceTest, RawCustomAndRestRequestsGoOutAsAsked) {
     mServer.Answer("/picture", {"bytes"});
     std::string custom;
-    NetService::Instance().CustomRequest({mServer.Url("/picture"), [&](const auto& event) { custom = event.ResponseBytes; }});
+    NetService::Instance().CustomRequest(
+        {mServer.Url("/picture"), [&](const auto& event) { custom = event.ResponseBytes; }});
     StepUntil([&] { return custom == "bytes"; });
     NetService::Instance().HttpUrl("ping#a c");
     StepUntil([&] { return mServer.Requests().size() == 2; });
@@ -178,10 +181,12 @@ TEST_F(CommandServiceTest, RawCustomAndRestRequestsGoOutAsAsked) {
 
     auto& rest = Engine::Node::Create("Rest").AddComponent<App::WebRequestComponent>();
     rest.SetAgentHelper("KFRestWebRequestAgentHelper");
-    rest.AddWebRequest(mServer.Url(), {.postData = "{ }", .userData = std::string(R"({"requestType":"PUT","token":"t"})")});
+    rest.AddWebRequest(mServer.Url(),
+                       {.postData = "{ }", .userData = std::string(R"({"requestType":"PUT","token":"t"})")});
     StepUntil([&] { return mServer.Requests().size() == 3; });
     const WebServer::Request put = mServer.Requests()[2];
-    EXPECT_EQ(put.method + put.body + put.headers.at("token") + put.headers.at("Content-Type"), "PUT{ }tapplication/json");
+    EXPECT_EQ(put.method + put.body + put.headers.at("token") + put.headers.at("Content-Type"),
+              "PUT{ }tapplication/json");
     rest.AddWebRequest(mServer.Url());
     ExpectLogged("Undefined requestType");
 }
@@ -228,6 +233,19 @@ TEST_F(CheckNetServiceTest, TwoChainsOfProbesStayInsideTheListAndEnd) {
     StepUntil([&] { return (idleFrames = GameEntryBase::WebRequest->RequestCount() == 0 ? idleFrames + 1 : 0) > 5; });
     EXPECT_THAT(mVerdicts, ElementsAre(false));
     EXPECT_THAT(Probed(), testing::MatchesRegex("(/a|/b){12}"));
+}
+
+TEST_F(CheckNetServiceTest, ThePlatformCallsAFailedCheckOfflineAndChecksAgainAMinuteLater) {
+    GameEntryBase::KFConfig->CustomDic["OpenCheckNet"].Bool = true;
+    auto& platform = Engine::Node::Create("Platform").AddComponent<PlatformComponentBase>();
+    platform.UpdateNetWork();
+    EXPECT_TRUE(platform.GetNetWorkIsOpen());
+    StepUntil([&] { return platform.EnumNetWorkState == EnumNetWorkState::AloneAPPNotNet; });
+
+    mServer.Answer("/a", {"<html>"});
+    Wait(59);
+    EXPECT_FALSE(platform.GetNetWorkIsOpen());
+    StepUntil([&] { return platform.EnumNetWorkState == EnumNetWorkState::Wifi; });
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace KF {
 namespace {
 
 using enum CallBackStatus;
-using Testing::UpdateSite;
 using testing::ElementsAre;
+using Testing::UpdateSite;
 
 using DownloadServicesTest = Testing::Online<Testing::FrameworkTest>;
 
@@ -24,8 +24,9 @@ TEST_F(DownloadServicesTest, AFileLandsInsideItsFolderAndIsReported) {
     std::vector<CallBackStatus> reports;
     const auto download = [&](const std::string& folder, const std::string& name, const std::string& path) {
         reports.clear();
-        DownloadService::Instance().AddDownload(folder, name, mServer.Url(path), {},
-                                                [&](CallBackStatus status, const DownloadData&) { reports.push_back(status); });
+        DownloadService::Instance().AddDownload(
+            folder, name, mServer.Url(path), {},
+            [&](CallBackStatus status, const DownloadData&) { reports.push_back(status); });
         StepUntil([&] { return !reports.empty() && reports.back() <= CALL_FALIED; });
         return reports;
     };
@@ -45,8 +46,8 @@ TEST_F(DownloadServicesTest, GroupsAreUpdatedInTurnAndAFailureDoesNotStopTheQueu
     updater.SetUpdatePrefixUri(mServer.Url(UpdateSite::kPrefix));
     bool checked = false;
     updater.UpdateVersionList(mOwner, site.ListStamp(), {[&](const auto&) {
-        updater.CheckResources(mOwner, [&](const auto&) { checked = true; });
-    }});
+                                  updater.CheckResources(mOwner, [&](const auto&) { checked = true; });
+                              }});
     StepUntil([&] { return checked; });
 
     std::vector<std::string> reports;
