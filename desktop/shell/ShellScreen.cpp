@@ -6,9 +6,10 @@
 #include "engine/text/Text.h"
 #include "engine/time/Timer.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/input/Input.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/ui/UILocalization.h"
 #include "game/data/rows/KFShopInfo.h"
 
 namespace Desktop {
@@ -18,11 +19,9 @@ using namespace Engine;
 namespace {
 
 Node& InstantiateShellLayout(std::string_view name, Node* parent) {
-    return Layout::Find(fmt::format("UI/Shell/{}", name))->Instantiate(parent);
-}
-
-void SetShellLabel(const Node& dialog, std::string_view path, std::string_view key) {
-    dialog.At<Text>(path).SetText(KF::GameEntryBase::Localization->GetString(key));
+    Node& node = Layout::Find(fmt::format("UI/Shell/{}", name))->Instantiate(parent);
+    for (auto* label : node.GetComponentsInChildren<KF::UILocalization>(true)) label->SetText();
+    return node;
 }
 
 void SendBackgroundAction(bool inBackground) {
@@ -36,8 +35,8 @@ void ShellScreen::ShowAd(bool isRewarded, OnAnswer onAnswer) {
         dialog.At(isRewarded ? "Panel/Plain" : "Panel/Rewarded").SetActive(false);
         AnswerOnClick(dialog.At("Panel/Rewarded/SkipBtn"), false);
         AnswerOnClick(dialog.At("Panel/Plain/CloseBtn"), true);
-        const auto showProgress = [bar = Handle(dialog.At<Image>("Panel/Progress/Fill"))](float elapsed) {
-            bar->SetFillAmount(elapsed / kAdSeconds);
+        const auto showProgress = [bar = Handle(dialog.At<Slider>("Panel/Progress"))](float elapsed) {
+            bar->SetValue(elapsed / kAdSeconds);
         };
         Timer::Register(mWhileOpen, kAdSeconds, [this] { Finish(true); }, {.onUpdate = showProgress, .realTime = true});
     };
@@ -46,7 +45,7 @@ void ShellScreen::ShowAd(bool isRewarded, OnAnswer onAnswer) {
 
 void ShellScreen::ShowPurchase(const KF::Main::KFShopInfo& item, const std::string& price, OnAnswer onAnswer) {
     const auto setUp = [this, nameKey = item.Name(), price](Node& dialog) {
-        SetShellLabel(dialog, "Panel/Item/Name", nameKey);
+        dialog.At<Text>("Panel/Item/Name").SetText(KF::GameEntryBase::Localization->GetString(nameKey));
         dialog.At<Text>("Panel/Item/Price").SetText(price);
         AnswerOnClick(dialog.At("Panel/BuyBtn"), true);
         AnswerOnClick(dialog.At("Panel/CancelBtn"), false);
