@@ -14,8 +14,6 @@ namespace Testing {
 
 using namespace Engine;
 
-namespace {
-
 void AddPackagedTexts() {
     const std::string path = KF::AssetUtility::GetDictionaryAsset("Default", KF::KFLoadType::Json);
     if (!Files::Exists(path)) return;
@@ -25,8 +23,6 @@ void AddPackagedTexts() {
         }
     }
 }
-
-}  // namespace
 
 void FrameworkTest::Populate() {
     AppTest::Populate();

@@ -5,6 +5,9 @@
 
 namespace Testing {
 
+/// Puts the English dictionary into the scene's localisation component.
+void AddPackagedTexts();
+
 /// AppTest with the settings store on the preferences, a KFConfigComponent with its defaults, the English dictionary,
 /// and GameEntryBase's slots filled. Platform stays empty unless the test adds a component and sets it.
 /// An override of Populate calls this one first.
