@@ -1,5 +1,7 @@
 #include "framework/net/CheckNetService.h"
 
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/KFConfigComponent.h"
 #include "framework/core/KFDebug.h"
 #include "framework/net/CommandService.h"
 
@@ -10,6 +12,10 @@ constexpr char kProbeCommand[] = "CheckConnectService";
 constexpr int kProbesPerSite = 3;
 
 }  // namespace
+
+void CheckNetService::InitData() {
+    mCheckUrls = GameEntryBase::KFConfig->ProbeUrls;
+}
 
 void CheckNetService::StartDoCheckNet(std::function<void(bool)> callBack) {
     if (mDoChecking) return;
@@ -38,11 +44,6 @@ void CheckNetService::DoAddCommand() {
     probe->UrlStr = mCheckUrls[mUrlIndex];
     probe->ThirdPartyUrl = true;
     CommandService::Instance().AddExecuteCommand(probe);
-}
-
-void CheckNetService::SetCheckUrls(std::vector<std::string> urls) {
-    mCheckUrls = std::move(urls);
-    mUrlIndex = 0;
 }
 
 void CheckNetService::OnProbeFailed() {

@@ -11,15 +11,15 @@ namespace KF {
 /// Finds out whether the internet can be reached, by asking public web sites, each up to three times.
 class CheckNetService : public KFInstance<CheckNetService> {
 public:
+    /// Takes the sites from the configuration's ProbeUrls.
+    void InitData() override;
+
     /// Ignored while a check is running.
     void StartDoCheckNet(std::function<void(bool)> callBack);
     /// The callback is dropped. A probe that is in flight goes on.
     void StopCheckNet();
     /// Sends one probe.
     void DoAddCommand();
-
-    /// The sites, in the order they are tried.
-    void SetCheckUrls(std::vector<std::string> urls);
 
 private:
     void OnProbeFailed();
@@ -29,7 +29,7 @@ private:
     std::function<void(bool)> mCallBack;
     bool mDoChecking = false;
     size_t mUrlIndex = 0;
-    std::vector<std::string> mCheckUrls{"https://example.com/", "https://example.org/"};
+    std::vector<std::string> mCheckUrls;
 };
 
 }  // namespace KF

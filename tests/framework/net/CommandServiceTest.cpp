@@ -195,7 +195,7 @@ class CheckNetServiceTest : public CommandServiceTest {
 protected:
     void Populate() override {
         CommandServiceTest::Populate();
-        CheckNetService::Instance().SetCheckUrls({mServer.Url("/a"), mServer.Url("/b")});
+        GameEntryBase::KFConfig->ProbeUrls = {mServer.Url("/a"), mServer.Url("/b")};
     }
 
     void StartCheck() {
