@@ -55,10 +55,11 @@ void BaseComponent::OnDestroy() {
 
 void BaseComponent::OnFrame() {
     if (!std::exchange(mRestartDue, false)) return;
+    const std::shared_ptr<Layout> scene = Assets::Load<Layout>(mStartScene);
     Managers::Shutdown(ShutdownType::None);
     ResetNormalGameSpeed();
     for (Node* node : Scene::Current().Root().Children()) node->Destroy();
-    Assets::Load<Layout>(mStartScene)->Instantiate().SetName(Assets::NameOf(mStartScene));
+    scene->Instantiate().SetName(scene->Template().Name());
 }
 
 }  // namespace App

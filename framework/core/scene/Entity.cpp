@@ -1,12 +1,19 @@
 #include "framework/core/scene/Entity.h"
 
 #include "app/entity/Entity.h"
+#include "engine/animation/clips/ClipPlayer.h"
 #include "engine/core/Log.h"
 
 namespace KF {
 
 int Entity::Id() const {
     return GetEntity().Id();
+}
+
+void Entity::OnInit(const std::any& userData) {
+    EntityLogic::OnInit(userData);
+    CachedAnimation = GetNode().GetComponent<Engine::ClipPlayer>();
+    CachedAnimator = GetNode().GetComponentInChildren<Engine::ClipPlayer>();
 }
 
 void Entity::OnShow(const std::any& userData) {
