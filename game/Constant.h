@@ -72,3 +72,7 @@ inline constexpr char Home_Gold_ResetAssetDepth[] = "Home_Gold_ResetAssetDepth";
 inline constexpr char Home_Gold_ForceResetAssetDepth[] = "Home_Gold_ForceResetAssetDepth";
 
 }  // namespace KF::Main::Constant::Notification
+
+namespace KF::Main {
+namespace Notification = Constant::Notification;
+}

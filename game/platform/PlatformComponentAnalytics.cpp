@@ -54,7 +54,6 @@ Engine::Routine PlatformComponent::InitFirebaseAfterPreload() {
 }
 
 void PlatformComponent::DoInitFirebase() {
-    namespace Notification = Constant::Notification;
     StatisticsService& statistics = StatisticsService::Instance();
     statistics.SetABGroup(GetConfigInt("test_Challenge"));
     LocalABGroupManager::Instance().SaveInit();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <optional>
 #include <string_view>
 
@@ -21,8 +20,8 @@ constexpr std::string_view MusicGroupName = "Music";
 /// As music or as an effect, whichever its row says.
 std::optional<int> PlaySound(int soundId);
 /// Replaces the music that plays, unless music is muted.
-std::optional<int> PlayMusic(int musicId, std::any userData = {});
-std::optional<int> PlaySoundById(int soundId, bool isLoop, std::string_view groupName, std::any userData = {});
+std::optional<int> PlayMusic(int musicId);
+std::optional<int> PlaySoundById(int soundId, bool isLoop, std::string_view groupName);
 void StopMusic();
 /// The sound id of the music started last; 0 once it is stopped.
 int MusicInfoId();

@@ -1,24 +1,14 @@
 #pragma once
 
-#include <filesystem>
+#include "engine/io/TempFolder.h"
 
 namespace Testing {
 
-/// A new, empty folder that is removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return mPath; }
-
-private:
-    std::filesystem::path mPath;
-};
+using Engine::TempFolder;
 
 /// The folder that holds the programs and Assets/.
-std::filesystem::path BuildFolder();
+inline std::filesystem::path BuildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 }  // namespace Testing

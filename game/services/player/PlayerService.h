@@ -46,6 +46,8 @@ public:
     static constexpr int CLOSEAD_CD_TIME = 300;
     /// Claims of free gold a day.
     static constexpr int kDailyBonusCount = 5;
+    /// Spins of the wheel a day.
+    static constexpr int kDailySpinCount = 10;
 
     void InitData() override;
     /// Does nothing unless the record has changed.

@@ -1,13 +1,13 @@
-#include "tests/support/TempFolder.h"
+#include "engine/io/TempFolder.h"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-namespace Testing {
+namespace Engine {
 
 TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tricks-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "thirteen-tricks-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Can not make a temporary folder.");
     mPath = pattern;
 }
@@ -17,8 +17,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(mPath, ignored);
 }
 
-std::filesystem::path BuildFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
-}  // namespace Testing
+}  // namespace Engine

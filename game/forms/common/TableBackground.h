@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/graphics/Image.h"
+
+namespace KF::Main {
+
+class KFShopInfo;
+
+/// The table skin that the player sees: the one being tried out, or else the one in use.
+namespace TableBackground {
+
+const KFShopInfo& Row();
+
+/// Puts its cloth on an image; the loading layer goes once that is there. With `keep` the old picture stays until then.
+void Refresh(Engine::Image& image, bool keep);
+
+}  // namespace TableBackground
+}  // namespace KF::Main

@@ -1,0 +1,52 @@
+#include "game/shell/entity/UIEntity.h"
+
+#include "app/entity/EntityComponent.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "framework/core/scene/EntityExtensionBase.h"
+#include "game/shell/GameEntry.h"
+
+namespace KF::Main {
+
+using namespace Engine;
+
+ENGINE_COMPONENT(UIEntity);
+
+void UIEntity::OnInit(const std::any& userData) {
+    Entity::OnInit(userData);
+    for (Drawable* drawable : GetNode().GetComponentsInChildren<Drawable>()) mDrawables.emplace_back(drawable);
+}
+
+void UIEntity::OnShow(const std::any& userData) {
+    Entity::OnShow(userData);
+    UIData = EntityData::From<UIEntityData>(userData);
+    if (!UIData || !UIData->Parent || !UIData->Parent->GetNode().IsActiveInHierarchy()) {
+        EntityExtensionBase::HideEntity(*GameEntry::Entity, *this);
+        return;
+    }
+    Node& form = UIData->Parent->GetNode();
+    GetNode().SetParent(&form);
+    GetNode().SetLayer(Layer::UI);
+    UIData->Parent->AttachEntity.emplace_back(this);
+    ShiftOrder(form.GetComponentInParent<Canvas>()->SortingOrder());
+}
+
+void UIEntity::Despawn() {
+    GetNode().SetParent(&GetEntity().GroupNode());
+    if (UIData && UIData->Parent) std::erase(UIData->Parent->AttachEntity, Handle<UIEntity>(this));
+    EntityExtensionBase::HideEntity(*GameEntry::Entity, *this);
+    ShiftOrder(-changeOrder);
+}
+
+void UIEntity::OnHide(bool isShutdown, const std::any& userData) {
+    Entity::OnHide(isShutdown, userData);
+    if (UIData) UIData->Parent = nullptr;
+}
+
+void UIEntity::ShiftOrder(int by) {
+    changeOrder += by;
+    for (const Handle<Drawable>& drawable : mDrawables) {
+        if (drawable) drawable->SetSortingOrder(drawable->SortingOrder() + by);
+    }
+}
+
+}  // namespace KF::Main

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+#include "framework/core/scene/Entity.h"
+#include "framework/core/scene/EntityData.h"
+#include "game/shell/entity/AttachEntityUI.h"
+
+namespace KF::Main {
+
+class UIEntityData : public EntityData {
+public:
+    UIEntityData(AttachEntityUI& parent, int typeId) : EntityData(typeId), Parent(parent) {}
+
+    Engine::Handle<AttachEntityUI> Parent;
+};
+
+/// An entity that puts itself inside a form, and lifts its canvases and particles into that form's sorting band.
+class UIEntity : public Entity {
+public:
+    /// Leaves the form and hides.
+    virtual void Despawn();
+
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnShow(const std::any& userData) override;
+    void OnHide(bool isShutdown, const std::any& userData) override;
+
+private:
+    void ShiftOrder(int by);
+
+    std::shared_ptr<UIEntityData> UIData;
+    int changeOrder = 0;
+    std::vector<Engine::Handle<Engine::Drawable>> mDrawables;
+};
+
+}  // namespace KF::Main

@@ -1,0 +1,130 @@
+#include "tools/drive/Inspector.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/ui/UIComponent.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
+#include "engine/ui/canvas/DrawOrder.h"
+#include "engine/ui/canvas/ScreenSpace.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/input/Input.h"
+#include "engine/ui/input/PointerRelay.h"
+#include "framework/core/GameEntryBase.h"
+#include "tools/drive/CommandError.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+using Inspector::OpenForm;
+
+bool PathEndsWith(const Node& node, const Node& form, std::span<const std::string_view> names) {
+    if (names.empty()) return true;
+    return &node != &form && node.Name() == names.back() &&
+           PathEndsWith(*node.Parent(), form, names.first(names.size() - 1));
+}
+
+Node* FindActive(Node& node, const Node& form, std::span<const std::string_view> names) {
+    if (!node.IsActiveInHierarchy()) return nullptr;
+    if (PathEndsWith(node, form, names)) return &node;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (Node* found = FindActive(node.Child(i), form, names)) return found;
+    }
+    return nullptr;
+}
+
+std::string PathOf(const Node& node, const std::vector<OpenForm>& forms) {
+    const auto form = std::ranges::find(forms, &node, &OpenForm::node);
+    if (form != forms.end()) return form->name;
+    return node.Parent() ? PathOf(*node.Parent(), forms) + "/" + node.Name() : node.Name();
+}
+
+std::vector<Node*> NodesOf(const std::vector<OpenForm>& forms) {
+    std::vector<Node*> roots;
+    for (const OpenForm& form : forms) roots.push_back(form.node);
+    return NodesInDrawOrder(roots);
+}
+
+bool TakesTaps(const Node& node) {
+    return node.GetComponent<PointerClickHandler>() || node.GetComponent<PointerDownHandler>();
+}
+
+bool IsClickable(const Node& node) {
+    return TakesTaps(node) && Input::TapTarget(ScreenSpace::RectOf(node).Center()) == &node;
+}
+
+double RoundedPixels(float value) {
+    return std::round(value * 100.0) / 100;
+}
+
+Json Describe(Node& node, const std::vector<OpenForm>& forms) {
+    const Rect rect = ScreenSpace::RectOf(node);
+    Json entry{{"path", PathOf(node, forms)},
+               {"rect",
+                {RoundedPixels(rect.x), RoundedPixels(rect.y), RoundedPixels(rect.width), RoundedPixels(rect.height)}}};
+    if (auto* text = node.GetComponent<Text>(); text && text->IsEnabled()) {
+        entry["text"] = text->ShownText();
+        entry["textClipped"] = text->IsClipped();
+    }
+    if (const auto* image = node.GetComponent<Image>(); image && image->IsEnabled()) {
+        entry["sprite"] = image->ShownSprite() ? Json(image->ShownSprite()->Name()) : Json();
+    }
+    if (TakesTaps(node)) entry["clickable"] = IsClickable(node);
+    return entry;
+}
+
+}  // namespace
+
+std::vector<OpenForm> Inspector::OpenForms() {
+    std::vector<OpenForm> forms;
+    if (!KF::GameEntryBase::UI) return forms;
+    for (App::UIForm* form : KF::GameEntryBase::UI->GetAllLoadedUIForms()) {
+        forms.push_back({form->Name(), &form->GetNode()});
+    }
+    return forms;
+}
+
+Node& Inspector::Find(std::string_view path) {
+    const std::vector<std::string_view> names = Split(path, "/");
+    bool isOpen = false;
+    for (const OpenForm& form : OpenForms()) {
+        if (form.name != names.front()) continue;
+        isOpen = true;
+        if (Node* node = FindActive(*form.node, *form.node, std::span(names).subspan(1))) return *node;
+    }
+    throw CommandError(isOpen ? fmt::format("there is no active node '{}'", path)
+                              : fmt::format("the form '{}' is not open", names.front()));
+}
+
+Vec2 Inspector::TapPoint(std::string_view path) {
+    Node& node = Find(path);
+    NodesInDrawOrder({&node});
+    const Vec2 middle = ScreenSpace::RectOf(node).Center();
+    const Node* hit = Input::HitTest(middle).node.Get();
+    if (hit && hit->IsUnder(node)) return middle;
+    throw CommandError(
+        fmt::format("a press on '{}' would land on {}", path, hit ? PathOf(*hit, OpenForms()) : "nothing"));
+}
+
+Json Inspector::Tree(std::string_view path) {
+    const std::vector<OpenForm> forms = OpenForms();
+    Json nodes = Json::array();
+    for (Node* node : path.empty() ? NodesOf(forms) : NodesInDrawOrder({&Find(path)}))
+        nodes.push_back(Describe(*node, forms));
+    return nodes;
+}
+
+std::vector<std::string> Inspector::ClickablePaths() {
+    const std::vector<OpenForm> forms = OpenForms();
+    std::vector<std::string> paths;
+    for (const Node* node : NodesOf(forms)) {
+        if (IsClickable(*node)) paths.push_back(PathOf(*node, forms));
+    }
+    return paths;
+}
+
+}  // namespace Drive
