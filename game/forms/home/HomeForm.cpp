@@ -50,6 +50,7 @@ void HomeForm::ListFields(Fields& fields) {
     fields("OnLineBtnName1", OnLineBtnName1);
     fields("SingleBtnName2", SingleBtnName2);
     fields("OnLineBtnName2", OnLineBtnName2);
+    fields("Bid8Animation", Bid8Animation);
     fields("Zedi7Btn", Zedi7Btn);
 }
 
@@ -243,6 +244,9 @@ void HomeForm::RefreshChallenge() {
     const bool shown = HasStartedAGame();
     BtnChallenge->GetNode().SetActive(shown);
     Zedi7Btn->GetNode().SetActive(shown);
+    if (!shown || mBid8Timer.IsRunning()) return;
+    Bid8Animation->Play("open");
+    mBid8Timer = Timer::Register(WhileOpen(), 2, [this] { Bid8Animation->Play("loop", true); });
 }
 
 void HomeForm::RefreshMission() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/clips/ClipPlayer.h"
 #include "engine/time/Timer.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Slider.h"
@@ -92,6 +93,8 @@ private:
     int mShowDepthCount = 0;
     /// The gold canvas's own sorting order.
     int mUIGroupDepth = 0;
+    Engine::Handle<Engine::ClipPlayer> Bid8Animation;
+    Engine::Timer mBid8Timer;
     Engine::RoutineHandle mCountDown;
 };
 

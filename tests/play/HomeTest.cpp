@@ -1,0 +1,65 @@
+#include "game/services/player/PlayerService.h"
+#include "game/shell/StartScene.h"
+#include "tests/support/PlayTest.h"
+
+namespace KF::Main {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+using HomeTest = Testing::PlayTest;
+
+TEST_F(HomeTest, AFirstStartReachesHomeFromEitherFormOfTheTables) {
+    for (const int loadType : {1, 0}) {
+        Configure(fmt::format(R"({{"KFConfig": {{"LoadType": {}}}}})", loadType));
+        Start();
+        EXPECT_THAT(State()["forms"], ElementsAre("GuideForm", "HomeForm"));
+        EXPECT_FALSE(StartScene::IsLoading());
+        EXPECT_EQ(TextOf("HomeForm/GoldNode"), "40000");
+        EXPECT_FALSE(IsShown("HomeForm/BtnChallenge"));
+        ExpectPresentable();
+    }
+}
+
+TEST_F(HomeTest, TheRecordAndTheChoiceOfRoundsLast) {
+    Start();
+    Tap("HomeForm/Toggle3");
+    const Json before = Player();
+    Start();
+    EXPECT_TRUE(IsShown("HomeForm/Toggle3/On"));
+    EXPECT_FALSE(IsShown("HomeForm/Toggle5/On"));
+    const Json stored = Json::parse(Do("setting UserData")["value"].get<std::string>());
+    EXPECT_EQ(stored["mRoundNum"], 3);
+    EXPECT_EQ(stored["mLastDailyRefresh"], before["mLastDailyRefresh"]);
+    EXPECT_EQ(stored.begin().key(), "mName");
+    EXPECT_EQ(std::prev(stored.end()).key(), "mFortuneTotalValue");
+}
+
+TEST_F(HomeTest, TheDayTurnsOnceAtMidnightInUtcPlusEight) {
+    const auto spendTheBonus = [] { PlayerService::Instance().Data.SetTodayGetBonue(5); };
+    Start();
+    spendTheBonus();
+    StartLater(11h + 59min);
+    EXPECT_FALSE(IsShown("HomeForm/BtnBonus"));
+    StartLater(2min);
+    EXPECT_TRUE(IsShown("HomeForm/BtnBonus/Red"));
+    spendTheBonus();
+    StartLater(1h);
+    EXPECT_FALSE(IsShown("HomeForm/BtnBonus"));
+}
+
+TEST_F(HomeTest, AGainIsCountedUpAndALossShowsAtOnce) {
+    Start();
+    PlayerService::Instance().AddGold(600, false, true);
+    Wait(0.3);
+    EXPECT_NEAR(std::stoi(TextOf("HomeForm/GoldNode")), 40300, 20);
+    Wait(0.4);
+    EXPECT_EQ(TextOf("HomeForm/GoldNode"), "40600");
+    PlayerService::Instance().AddGold(-1000, false, true);
+    Wait(0.02);
+    EXPECT_EQ(TextOf("HomeForm/GoldNode"), "39600");
+}
+
+}  // namespace
+}  // namespace KF::Main

@@ -1,0 +1,119 @@
+#include "tests/support/PlayTest.h"
+
+#include "tools/drive/Inspector.h"
+
+namespace Testing {
+
+using Engine::Json;
+
+PlayTest::PlayTest() {
+    mOptions.dataDir = mData.Path();
+}
+
+void PlayTest::TearDown() {
+    QuitGame();
+    for (const std::string& complaint : mComplaints) ADD_FAILURE() << "Unexpected in the log: " << complaint;
+}
+
+void PlayTest::Configure(std::string_view json) {
+    mOptions.config = Desktop::SceneConfig::Parse(json);
+}
+
+void PlayTest::QuitGame() {
+    if (!mDriver) return;
+    mDriver->Execute("quit");
+    CollectTrace();
+    mDriver.reset();
+}
+
+void PlayTest::Launch() {
+    QuitGame();
+    mTrace.clear();
+    mDriver = std::make_unique<Drive::Driver>(mOptions);
+}
+
+void PlayTest::Start() {
+    Launch();
+    Until("HomeForm");
+    Wait(0.2);
+}
+
+void PlayTest::StartLater(std::chrono::seconds later) {
+    mOptions.now += later;
+    Start();
+}
+
+Json PlayTest::Try(std::string_view command) {
+    return mDriver->Execute(command);
+}
+
+Json PlayTest::Do(std::string_view command) {
+    Json reply = Try(command);
+    if (reply["ok"] == true) return reply;
+    throw std::runtime_error(
+        fmt::format("{}: {} (open: {})", command, reply["error"].dump(), Try("state")["forms"].dump()));
+}
+
+void PlayTest::Tap(std::string_view path) {
+    Do(fmt::format("tap {}", path));
+    Wait(0.3);
+}
+
+bool PlayTest::IsOpen(std::string_view form) {
+    return std::ranges::count(Drive::Inspector::OpenForms(), form, &Drive::Inspector::OpenForm::name) > 0;
+}
+
+bool PlayTest::IsShown(std::string_view path) {
+    return Try(fmt::format("tree {}", path))["ok"];
+}
+
+Json PlayTest::NodeAt(std::string_view path) {
+    const Json nodes = Do(fmt::format("tree {}", path))["nodes"];
+    return *std::ranges::min_element(nodes, {},
+                                     [](const Json& node) { return node["path"].get<std::string>().size(); });
+}
+
+std::string PlayTest::TextOf(std::string_view path) {
+    const Json nodes = Do(fmt::format("tree {}", path))["nodes"];
+    for (const Json& node : nodes) {
+        if (node.contains("text")) return node["text"];
+    }
+    throw std::runtime_error(fmt::format("{} shows no text", path));
+}
+
+void PlayTest::CollectTrace() {
+    Json reply = Try("trace");
+    for (Json& entry : reply["entries"]) {
+        if (entry["kind"] == "log") mComplaints.push_back(entry["text"]);
+        mTrace.push_back(std::move(entry));
+    }
+}
+
+std::vector<Json> PlayTest::TakeTrace() {
+    CollectTrace();
+    return std::exchange(mTrace, {});
+}
+
+void PlayTest::ExpectLogged(std::string_view text) {
+    CollectTrace();
+    const size_t taken = std::erase_if(
+        mComplaints, [&](const std::string& complaint) { return complaint.find(text) != std::string::npos; });
+    EXPECT_GT(taken, 0U) << "Not in the log: " << text;
+}
+
+void PlayTest::ExpectPresentable() {
+    const Json nodes = Do("tree")["nodes"];
+    for (const Json& node : nodes) {
+        EXPECT_FALSE(node.value("textClipped", false)) << "Clipped: " << node;
+        const std::string text = node.value("text", "");
+        EXPECT_FALSE(text.ends_with("Key") || text.find("{0") != std::string::npos) << "A raw text: " << node;
+        EXPECT_FALSE(node.contains("sprite") && node["sprite"].is_null()) << "No sprite: " << node;
+        if (!node.value("clickable", false)) continue;
+        const auto [x, y, width, height] = node["rect"].get<std::array<double, 4>>();
+        const bool coversScreen = width >= mOptions.width || height >= mOptions.height;
+        const bool isInside = x > -1 && y > -1 && x + width < mOptions.width + 1 && y + height < mOptions.height + 1;
+        EXPECT_TRUE(isInside || coversScreen) << "Off the screen: " << node;
+    }
+}
+
+}  // namespace Testing

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempFolder.h"
+#include "tools/drive/Driver.h"
+
+namespace Testing {
+
+/// The whole game, played through drive's commands in this process, on a data folder of its own. A test calls Start.
+/// A warning, error or exception in the log fails the test unless the test takes it with ExpectLogged.
+class PlayTest : public ::testing::Test {
+protected:
+    using Json = Engine::Json;
+
+    PlayTest();
+    void TearDown() override;
+
+    /// Lays JSON over the scene's configuration, as --config does, for every later start.
+    void Configure(std::string_view json);
+    /// Quits a game that is running, and starts one with mOptions. No frame has run when it returns.
+    void Launch();
+    /// Launch, and on to the finished home screen.
+    void Start();
+    /// Start, with the device's clock that much later than at the last one.
+    void StartLater(std::chrono::seconds later);
+
+    /// The reply. A command that fails throws, which ends the test.
+    Json Do(std::string_view command);
+    Json Try(std::string_view command);
+    void Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
+    /// The name that was hit.
+    std::string Until(std::string_view names) { return Do(fmt::format("until {}", names))["hit"]; }
+    /// Taps, and then gives whatever that opens the time to come to rest.
+    void Tap(std::string_view path);
+
+    Json State() { return Do("state"); }
+    Json Player() { return State()["player"]; }
+    int64_t Gold() { return Player()["mGold"]; }
+    bool IsOpen(std::string_view form);
+    bool IsShown(std::string_view path);
+    /// The entry of `tree` for a node.
+    Json NodeAt(std::string_view path);
+    /// The first text on or under a node.
+    std::string TextOf(std::string_view path);
+
+    /// The trace since the last call, or since the launch.
+    std::vector<Json> TakeTrace();
+    /// Takes every complaint in the log that holds the text, and fails the test when there is none.
+    void ExpectLogged(std::string_view text);
+    /// No open form shows clipped text, a raw text key, an image without a sprite, or a button off the screen.
+    void ExpectPresentable();
+
+    Desktop::Options mOptions;
+    TempFolder mData;
+
+private:
+    void CollectTrace();
+    void QuitGame();
+
+    std::unique_ptr<Drive::Driver> mDriver;
+    std::vector<Json> mTrace;
+    std::vector<std::string> mComplaints;
+};
+
+}  // namespace Testing
