@@ -1,0 +1,7 @@
+#include "framework/ui/lists/UICell.h"
+
+namespace KF::UI {
+
+ENGINE_COMPONENT(UICell);
+
+}  // namespace KF::UI
