@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "game/services/missions/MissionService.h"
+#include "game/services/rewards/RewardData.h"
+#include "game/shell/UiManager.h"
+#include "tests/support/PlayTest.h"
+
+namespace KF::Main {
+namespace {
+
+class RewardTest : public Testing::PlayTest {
+protected:
+    void SetUp() override { Start(); }
+
+    void Reward(std::vector<RewardItemData> items, bool fromShop = false) {
+        const auto reward = std::make_shared<RewardData>(RewardData{[this] { ++mCollected; }, items, fromShop});
+        UiManager::Instance().OpenForm(UIFormId::RewardForm, reward);
+        Until("RewardForm");
+        Wait(0.55);
+    }
+
+    long CoinSounds() {
+        return std::ranges::count_if(TakeTrace(), [](const Json& entry) {
+            return entry["kind"] == "sound" && entry["asset"].get<std::string>().ends_with("/coin.ogg");
+        });
+    }
+
+    int mCollected = 0;
+};
+
+TEST_F(RewardTest, GoldIsCreditedWhenShownAndCountedWhenItsCoinsHaveLanded) {
+    for (const auto& [amount, coins] : {std::pair(10000, 6), std::pair(10001, 8)}) {
+        const int64_t before = Gold();
+        Reward({{.Id = RewardKind::kGold, .Num = amount}});
+        EXPECT_EQ(TextOf("RewardForm/Item_2"), fmt::format("+{}", amount));
+        EXPECT_EQ(Gold(), before + amount);
+        ExpectPresentable();
+
+        Do("tap RewardForm/CloseButton");
+        Wait(0.5);
+        EXPECT_EQ(TextOf("HomeForm/GoldNode"), std::to_string(before));
+        Wait(2.5);
+        EXPECT_EQ(CoinSounds(), coins);
+        EXPECT_EQ(TextOf("HomeForm/GoldNode"), std::to_string(before + amount));
+        EXPECT_FALSE(IsOpen("AssetEffectForm"));
+    }
+    EXPECT_EQ(mCollected, 2);
+}
+
+TEST_F(RewardTest, EachPageCreditsItsOwnEntriesAndAnEvenOneLeavesTheMiddleEmpty) {
+    const int64_t before = Gold();
+    Reward({{.Num = 1}, {.Num = 20}, {.Num = 300}, {.Num = 4000}, {.Id = RewardKind::kExp, .Num = 5}});
+    EXPECT_EQ(TextOf("RewardForm/Item_1"), "+20");
+    EXPECT_EQ(Gold(), before + 321);
+
+    Tap("RewardForm/CloseButton");
+    EXPECT_EQ(TextOf("RewardForm/Item_1"), "+4000");
+    EXPECT_FALSE(IsShown("RewardForm/Item_2"));
+    EXPECT_EQ(TextOf("RewardForm/Item_3"), "+5");
+    EXPECT_EQ(mCollected, 0);
+
+    Tap("RewardForm/CloseButton");
+    EXPECT_EQ(mCollected, 1);
+    EXPECT_EQ(Gold(), before + 4321);
+    EXPECT_EQ(Player()["mExp"], 5);
+}
+
+TEST_F(RewardTest, ASkinShowsItsNameAndFliesNoCoins) {
+    Reward({{.Id = 302, .Num = 1}}, true);
+    EXPECT_EQ(TextOf("RewardForm/Item_2"), "Ruby Sun");
+    EXPECT_EQ(TextOf("RewardForm/CloseButton"), "Use it");
+    ExpectPresentable();
+    Tap("RewardForm/CloseButton");
+    Wait(2);
+    EXPECT_EQ(CoinSounds(), 0);
+}
+
+TEST_F(RewardTest, TheMissionsBonusIsCountedOnTopUnlessTheEntryHasNone) {
+    constexpr int kFivePercentMoreGold = 209;
+    constexpr int kFivePercentMoreExp = 203;
+    for (const int mission : {kFivePercentMoreGold, kFivePercentMoreExp}) {
+        MissionService::Instance().Data.MissionOf(mission).State = MissionState::kCollected;
+    }
+    const int64_t before = Gold();
+    Reward({{.Num = 500}, {.Id = RewardKind::kExp, .Num = 40}, {.Num = 1000, .NotBonus = true}});
+    EXPECT_EQ(TextOf("RewardForm/Item_2/Des"), "+500");
+    EXPECT_EQ(TextOf("RewardForm/Item_2/Des/BonusDes"), "+5.00%");
+    Wait(1);
+    EXPECT_EQ(TextOf("RewardForm/Item_2/Des"), "+525");
+    EXPECT_EQ(TextOf("RewardForm/Item_1/Des"), "+42");
+    EXPECT_EQ(TextOf("RewardForm/Item_3/Des"), "+1000");
+    EXPECT_EQ(Gold(), before + 1525);
+    EXPECT_EQ(Player()["mExp"], 42);
+}
+
+}  // namespace
+}  // namespace KF::Main
