@@ -67,7 +67,8 @@ void GamePrepareService::StartConnecting() {
 
     mReportedTenths = 0;
     mCounter.Cancel();
-    mCounter = Timer::Register(mWaits, kProgressSeconds, [] {}, {.onUpdate = [this](float seconds) { ReportProgress(seconds); }});
+    mCounter = Timer::Register(mWaits, kProgressSeconds, [] {},
+                               {.onUpdate = [this](float seconds) { ReportProgress(seconds); }});
 }
 
 // Every tenth of the first second is reported, and every whole second after that.
@@ -122,7 +123,8 @@ void GamePrepareService::OpenVeil() {
 }
 
 void GamePrepareService::CloseVeil() {
-    if (const auto serialId = std::exchange(mConnectingFormSerialId, std::nullopt)) GameEntryBase::UI->CloseUIForm(*serialId);
+    if (const auto serialId = std::exchange(mConnectingFormSerialId, std::nullopt))
+        GameEntryBase::UI->CloseUIForm(*serialId);
 }
 
 }  // namespace KF::Main

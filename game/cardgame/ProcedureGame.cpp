@@ -27,7 +27,8 @@ APP_PROCEDURE(ProcedureGame);
 void ProcedureGame::OnEnter(App::ProcedureOwner& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     mProcedureOwner = procedureOwner;
-    KFNotification::AddNotification(Constant::Notification::EventId_ProcedureState, this, &ProcedureGame::OnGameStateChange);
+    KFNotification::AddNotification(Constant::Notification::EventId_ProcedureState, this,
+                                    &ProcedureGame::OnGameStateChange);
 
     const auto mode = static_cast<GameMode>(procedureOwner.GetData<int>("GameMode"));
     mCurrentGame = MakeGameOfMode(mode);
@@ -45,7 +46,8 @@ void ProcedureGame::OnUpdate(App::ProcedureOwner& procedureOwner, float elapseSe
 
 void ProcedureGame::OnLeave(App::ProcedureOwner& procedureOwner, bool isShutdown) {
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
-    KFNotification::RemoveNotification(Constant::Notification::EventId_ProcedureState, this, &ProcedureGame::OnGameStateChange);
+    KFNotification::RemoveNotification(Constant::Notification::EventId_ProcedureState, this,
+                                       &ProcedureGame::OnGameStateChange);
 
     PushTableEvent(Constant::Notification::GTE_ResetData);
     GamePrepareService::Instance().Cancel();
