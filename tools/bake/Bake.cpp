@@ -2,6 +2,7 @@
 
 #include "tools/bake/art/Art.h"
 #include "tools/bake/data/Copies.h"
+#include "tools/bake/data/Fonts.h"
 #include "tools/bake/data/Tables.h"
 #include "tools/bake/data/Texts.h"
 #include "tools/bake/sound/Sounds.h"

@@ -1,7 +1,5 @@
 #include "tools/bake/data/Copies.h"
 
-#include "tools/bake/core/Statement.h"
-
 namespace Bake {
 namespace {
 
@@ -18,18 +16,6 @@ void PlanResources(Workshop& workshop) {
     // The simulated platform looks for its panels among the framework's own resources, beside the game's.
     for (const Path& file : ListFiles(folder / "UI/Shell/EditADUI")) {
         PlanCopy(workshop, file, "../../KFramework/KResources/EditADUI" / file.filename());
-    }
-}
-
-void PlanFonts(Workshop& workshop) {
-    const Path list = workshop.content / "fonts.txt";
-    if (!exists(list)) return;
-    for (Statement& statement : ReadStatements(list)) {
-        const Path name = statement.TakeWord();
-        const Path file = statement.TakeWord();
-        statement.ExpectEnd();
-        if (!exists(file)) statement.Fail(file.string() + " is not installed");
-        PlanCopy(workshop, file, "Fonts" / name);
     }
 }
 

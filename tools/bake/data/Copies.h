@@ -7,7 +7,4 @@ namespace Bake {
 /// Plans a copy of everything in content/resources.
 void PlanResources(Workshop& workshop);
 
-/// Plans a copy of each installed font and licence that content/fonts.txt lists.
-void PlanFonts(Workshop& workshop);
-
 }  // namespace Bake
