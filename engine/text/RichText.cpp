@@ -15,12 +15,14 @@ CharacterKind KindOfCharacter(char32_t code) {
     return code < U' ' || code == U'\x7F' || code == U'\uFEFF' ? CharacterKind::Hidden : CharacterKind::Letter;
 }
 
-/// The word that follows `name`, which ends in '='; empty when it is not there.
+/// The word that follows `name`, which ends in '=', without its quotes; empty when it is not there.
 std::string_view TagValue(std::string_view tag, std::string_view name) {
     const size_t at = tag.find(name);
     if (at == std::string_view::npos) return {};
     const std::string_view rest = tag.substr(at + name.size());
-    return rest.substr(0, rest.find_first_of(" /"));
+    const std::string_view word = rest.substr(0, rest.find_first_of(" /"));
+    const bool isQuoted = word.size() >= 2 && word.front() == word.back() && (word[0] == '"' || word[0] == '\'');
+    return isQuoted ? word.substr(1, word.size() - 2) : word;
 }
 
 std::optional<float> TagSize(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "tests/support/PlayTest.h"
 
+#include "game/shell/KFForm.h"
+#include "game/shell/UiManager.h"
 #include "tools/drive/Inspector.h"
 
 namespace Testing {
@@ -79,6 +81,65 @@ std::string PlayTest::TextOf(std::string_view path) {
         if (node.contains("text")) return node["text"];
     }
     throw std::runtime_error(fmt::format("{} shows no text", path));
+}
+
+void PlayTest::RunUntil(const std::function<bool()>& done, const std::function<void()>& step) {
+    for (int tenths = 0; !done(); ++tenths) {
+        if (tenths == 12000) throw std::runtime_error("The game is stuck: " + State().dump());
+        step();
+        Wait(0.1);
+    }
+}
+
+void PlayTest::StartLocalGame() {
+    Tap("HomeForm/BtnLocal");
+    Until("GameBidForm");
+    Wait(0.3);
+}
+
+void PlayTest::ConfirmBid() {
+    RunUntil([&] { return IsOpen("GameBidForm"); }, [] {});
+    Wait(0.3);
+    Do("tap GameBidForm/BtnConfirm");
+}
+
+std::vector<std::string> PlayTest::PlayableCards() {
+    std::vector<std::string> paths;
+    const KF::Main::KFForm* form = KF::Main::UiManager::Instance().GetForm(KF::Main::UIFormId::GameForm);
+    if (!form) return paths;
+    for (const Engine::Node* card : form->GetNode().At("HandCards").Children()) {
+        if (card->At("ImgCard/ImgPlayable").IsActiveInHierarchy()) paths.push_back("GameForm/" + card->Name());
+    }
+    return paths;
+}
+
+void PlayTest::WaitForTurn() {
+    RunUntil([&] { return !PlayableCards().empty(); }, [] {});
+    Wait(0.1);
+}
+
+void PlayTest::PlayCard() {
+    WaitForTurn();
+    Do("tap " + PlayableCards().at(0));
+    Wait(0.05);
+}
+
+void PlayTest::MakeMove() {
+    if (IsOpen("GameBidForm")) return ConfirmBid();
+    if (IsOpen("GameRoundResultForm")) {
+        // The bid screen closes the sheet by itself, unless that holds it back for an ad.
+        Try("tap GameRoundResultForm/CloseButton");
+    } else if (const std::vector<std::string> cards = PlayableCards(); !cards.empty()) {
+        Do("tap " + cards.front());
+    }
+}
+
+void PlayTest::PlayUntil(const std::function<bool()>& done) {
+    RunUntil(done, [this] { MakeMove(); });
+}
+
+void PlayTest::PlayUntil(std::string_view form) {
+    PlayUntil([&] { return IsOpen(form); });
 }
 
 void PlayTest::CollectTrace() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,20 @@ protected:
     /// The first text on or under a node.
     std::string TextOf(std::string_view path);
 
+    /// From the home screen to the first bid screen of a local game.
+    void StartLocalGame();
+    /// Waits for the bid screen, and confirms what it shows.
+    void ConfirmBid();
+    /// The paths of the hand's cards that may be played now.
+    std::vector<std::string> PlayableCards();
+    /// Runs frames until there are some.
+    void WaitForTurn();
+    /// Waits for the human's turn, and taps the first legal card.
+    void PlayCard();
+    /// Confirms bids, plays cards and closes the sheets between deals, until the form is open or `done` is true.
+    void PlayUntil(std::string_view form);
+    void PlayUntil(const std::function<bool()>& done);
+
     /// The trace since the last call, or since the launch.
     std::vector<Json> TakeTrace();
     /// Takes every complaint in the log that holds the text, and fails the test when there is none.
@@ -62,6 +77,10 @@ protected:
     TempFolder mData;
 
 private:
+    /// Does what the table is waiting for, if anything.
+    void MakeMove();
+    /// Repeats `step` between short waits; throws when `done` stays false for twenty minutes.
+    void RunUntil(const std::function<bool()>& done, const std::function<void()>& step);
     void CollectTrace();
     void QuitGame();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/files/AssetUtility.h"
 #include "framework/core/scene/EntityExtensionBase.h"
+#include "game/cardgame/table/GameTableEntity.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFEntityInfo.h"
 
@@ -28,6 +29,11 @@ std::optional<std::string> EntityExtension::AssetOf(const EntityData* data) {
         return std::nullopt;
     }
     return AssetUtility::GetEntityAsset(info->AssetName());
+}
+
+int EntityExtension::ShowGameTableEntity(const std::shared_ptr<GameTableEntityData>& data) {
+    constexpr int kTablePriority = 50;
+    return ShowEntity<GameTableEntity>(data, "Game", kTablePriority);
 }
 
 }  // namespace KF::Main

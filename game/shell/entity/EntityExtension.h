@@ -31,5 +31,7 @@ int ShowEntity(const std::shared_ptr<EntityData>& data, const std::string& entit
     return data->Id();
 }
 
+int ShowGameTableEntity(const std::shared_ptr<GameTableEntityData>& data);
+
 }  // namespace EntityExtension
 }  // namespace KF::Main

@@ -9,6 +9,7 @@
 #include "game/services/StatisticsService.h"
 #include "game/services/player/PlayerService.h"
 #include "game/shell/UiManager.h"
+#include "game/shell/entity/EntityExtension.h"
 #include "game/shell/procedures/ProcedureLogin.h"
 
 namespace KF::Main {
@@ -23,6 +24,7 @@ void ProcedureMain::OnEnter(App::ProcedureOwner& procedureOwner) {
     UiManager::Instance().OpenForm(UIFormId::HomeForm);
     if (!std::exchange(hasTable, true)) {
         statistics.CheckNewDay();
+        EntityExtension::ShowGameTableEntity(GameTableEntityData::Create());
     }
     if (PlayerService::Instance().Data.NewGamePlayer()) statistics.OnEvent(StatId::kNewPlayerReachedMain);
     statistics.OnEvent(StatId::kPlayerReachedMain);

@@ -82,7 +82,7 @@ TEST_F(TextTest, MeasuresWithKerningAndWithoutRasterising) {
 
 TEST_F(TextTest, TagsStyleTheTextUnlessMalformedOrSwitchedOff) {
     const std::string words =
-        "é<color=#F00>b<size=48>c</size></color><quad name=x size=30 width=2 />d <size=big></color>";
+        "é<color='#F00'>b<size=48>c</size></color><quad name=x size=30 width=2 />d <size=big></color>";
     Text& text = Label("", words);
     EXPECT_EQ(text.ShownText(), "ébcd <size=big></color>");
 

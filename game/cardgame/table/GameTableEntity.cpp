@@ -1,0 +1,235 @@
+#include "game/cardgame/table/GameTableEntity.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/KFNotification.h"
+#include "framework/core/math/VectorUtils.h"
+#include "framework/ui/UIUtils.h"
+#include "game/Constant.h"
+#include "game/cardgame/GameService.h"
+#include "game/data/Tables.h"
+#include "game/data/rows/KFShopInfo.h"
+#include "game/services/LocalABGroupManager.h"
+#include "game/services/player/PlayerService.h"
+#include "game/services/player/TrySkinDataManager.h"
+
+namespace KF::Main {
+
+using namespace Engine;
+
+ENGINE_COMPONENT(GameTableEntity);
+
+namespace {
+
+constexpr Vec2 kClothArtSize(12.8f, 7.2f);
+constexpr float kTableDepth = 10;
+
+/// On the screen, a little inside each edge.
+PerSeat<Vec2> SeatScreenPoints() {
+    const Vec2 screen(Screen::Width(), Screen::Height());
+    const Vec2 middle(Screen::Width() / 2, Screen::Height() / 2);
+    const float unit = screen.y / 720;
+    const float inset = 100 * unit;
+    return {Vec2(middle.x, inset), Vec2(screen.x - inset, middle.y - 5 * unit), Vec2(middle.x, screen.y - inset),
+            Vec2(inset, middle.y + 5 * unit)};
+}
+
+const KFShopInfo& SkinOnTable(int triedId, int ownId) {
+    return RowOf<KFShopInfo>(triedId != 0 ? triedId : ownId);
+}
+
+void ShowSkinPicture(SpriteRenderer& renderer, const std::string& picture) {
+    UIUtils::ReplaceSpriteRenderer(renderer, picture, false, UIUtils::PathStyle::Texture);
+}
+
+}  // namespace
+
+void GameTableEntity::OnInit(const std::any& userData) {
+    Entity::OnInit(userData);
+    FindParts();
+    AdaptBg();
+    SetTurnEndPos(ChairID::Down, Vec3(Screen::Width() / 2, 0, 0));
+    PlaceNodes();
+    PlaceSeats();
+}
+
+void GameTableEntity::FindParts() {
+    const Node& root = GetNode();
+    mImgBg = root.At<SpriteRenderer>("ImgBg");
+    mUI8BidBg = root.At<SpriteRenderer>("ui_8bid_1");
+    mUI8Bid1 = root.At<SpriteRenderer>("ui_8bid_1/ui_8bid_2");
+    mImgTable = root.At<SpriteRenderer>("NodeTable/ImgTable");
+    mImgRail = root.At<SpriteRenderer>("NodeTable/ImgTable/ImgRail");
+
+    mNodeCards = root.At("NodeTable/NodeCards");
+    mImgSlot = mNodeCards->At("ImgSlot");
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        Node& card = mNodeCards->At(fmt::format("Card_{}", seat + 1));
+        mCards[seat] = card.Require<SpriteRenderer>();
+        mTfLight[seat] = card.At<SpriteRenderer>("ImgLight");
+        mEndPos[seat] = card.GetTransform().LocalPosition();
+    }
+
+    mNodeDealCards = root.At("NodeTable/NodeDealCards");
+    mNodeBackCard = mNodeDealCards->At<SpriteRenderer>("Back");
+    mBackCards = {mNodeBackCard};
+    while (mBackCards.size() < kDeckSize) {
+        mBackCards.emplace_back(mNodeBackCard->GetNode().Clone(mNodeDealCards.Get()).Require<SpriteRenderer>());
+    }
+}
+
+void GameTableEntity::AdaptBg() {
+    if (16 * Screen::Height() >= 9 * Screen::Width()) return;
+    const Vec2 screen(Screen::Width(), Screen::Height());
+    mImgBg->GetTransform().SetLocalScale(Vec3(9 * screen.x / 16 / screen.y));
+}
+
+void GameTableEntity::PlaceNodes() {
+    mNodeCards->Parent()->GetTransform().SetEulerAngles({});
+    mImgTable->GetTransform().SetLocalPosition({0, 0, 13});
+    mImgTable->GetTransform().SetLocalScale({GameEntryBase::MainCamera->ViewSize() / kClothArtSize, 1});
+    mNodeCards->GetTransform().SetLocalPosition({0, -0.5f, kTableDepth});
+    mNodeDealCards->GetTransform().SetLocalPosition({0, 0, kTableDepth});
+}
+
+void GameTableEntity::PlaceSeats() {
+    GameService::Instance().IsSetTurnEndPos = true;
+    const Transform& deal = mNodeDealCards->GetTransform();
+    const PerSeat<Vec2> points = SeatScreenPoints();
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const Ray ray = GameEntryBase::MainCamera->ScreenPointToRay(points[seat]);
+        const Vec3 onTable = VectorUtils::LineOnPlane(ray.origin, ray.direction, deal.Position(), deal.Forward());
+        mStartPos[seat] = Vec3(Vec2(deal.InverseTransformPoint(onTable)), 0);
+        mNodeCards->At(fmt::format("StartCard_{}", seat + 1)).GetTransform().SetLocalPosition(mStartPos[seat]);
+        mEndPos[seat].y += 0.2f;
+        if (seat != ChairID::Down) SetTurnEndPos(seat, Vec3(points[seat], 0));
+    }
+    mStartPos_temp = mStartPos;
+    mEndPos_temp = mEndPos;
+    mTurnEndPos_temp = mTurnEndPos;
+}
+
+void GameTableEntity::SetTurnEndPos(int id, Vec3 screenPos) {
+    const Camera& camera = *GameEntryBase::MainCamera;
+    const Transform& trick = mNodeCards->GetTransform();
+    const Vec3 eye = camera.GetTransform().Position();
+    const Vec3 sight = camera.ScreenToWorldPoint({Vec2(screenPos), kTableDepth});
+    const float approach = glm::dot(sight, trick.Forward());
+    const float distance = glm::dot(trick.Position() - eye, trick.Forward());
+    mTurnEndPos.at(id) = eye + sight * (distance / (approach == 0 ? 1 : approach));
+}
+
+void GameTableEntity::OnShow(const std::any& userData) {
+    Entity::OnShow(userData);
+    GameService::Instance().GameTableEntity = this;
+    for (const int channel : {Constant::Notification::EventId_GameTableEntity, Constant::Notification::EventId_Shop}) {
+        KFNotification::AddNotification(channel, this, &GameTableEntity::OnNotification);
+    }
+    OnReset();
+    RefreshBg();
+    RefreshCardIcon();
+}
+
+void GameTableEntity::OnHide(bool isShutdown, const std::any& userData) {
+    Entity::OnHide(isShutdown, userData);
+    if (isShutdown) return;
+    GameService::Instance().GameTableEntity = nullptr;
+    for (const int channel : {Constant::Notification::EventId_GameTableEntity, Constant::Notification::EventId_Shop}) {
+        KFNotification::RemoveNotification(channel, this, &GameTableEntity::OnNotification);
+    }
+    OnReset();
+}
+
+void GameTableEntity::OnNotification(const KFEventArgs& event) {
+    namespace Key = Constant::Notification;
+    const std::string& key = event.EventType;
+    if (key == Key::GTE_StartDealCards) {
+        OnReset();
+        Engine::StartRoutine(mUntilReset, DealCards(GameService::Instance().PlayCardIdx()));
+    } else if (key == Key::GTE_SetCardData) {
+        const auto [seat, card] = event.Payload<SeatValue>();
+        SetCardData(seat, card);
+    } else if (key == Key::GTE_ClearTabCard) {
+        ClearTabCard(event.Payload<int>());
+    } else if (key == Key::GTE_ResetData) {
+        OnReset();
+    } else if (key == Key::GTE_SetTurnEndPos) {
+        GameService::Instance().IsSetTurnEndPos = true;
+        int seat = ChairID::Right;
+        for (const Vec2& point : event.Payload<std::vector<Vec2>>()) SetTurnEndPos(seat++, Vec3(point, 0));
+    } else if (key == Key::Open_GameForm) {
+        ReloadOpenGameForm();
+    } else if (key == Key::Esc_Game) {
+        mUI8BidBg->GetNode().SetActive(false);
+    } else if (key == Key::Shop_UseItem) {
+        const auto tag = static_cast<UseShopType>(event.Payload<int>());
+        if (tag == UseShopType::Bg) RefreshBg();
+        if (tag == UseShopType::Card) RefreshCardIcon();
+    }
+}
+
+void GameTableEntity::RefreshBg() {
+    const KFShopInfo& skin =
+        SkinOnTable(TrySkinDataManager::Instance().GetBgId(), PlayerService::Instance().Data.UseBgId());
+    ShowSkinPicture(*mImgTable, LocalABGroupManager::Instance().GetDefaultBG(skin));
+    mImgRail->GetNode().SetActive(!skin.SkinTexture2().empty());
+    if (!skin.SkinTexture2().empty()) ShowSkinPicture(*mImgRail, skin.SkinTexture2());
+}
+
+void GameTableEntity::RefreshCardIcon() {
+    const KFShopInfo& skin =
+        SkinOnTable(TrySkinDataManager::Instance().GetCardId(), PlayerService::Instance().Data.UseCardId());
+    for (const SpriteRef& back : mBackCards) ShowSkinPicture(*back, LocalABGroupManager::Instance().GetDefaultBG(skin));
+}
+
+void GameTableEntity::ReloadOpenGameForm() {
+    const GameService& service = GameService::Instance();
+    mCardScale = Vec2(1);
+    mStartPos = mStartPos_temp;
+    mEndPos = mEndPos_temp;
+    mTurnEndPos = mTurnEndPos_temp;
+    if (service.ShowBanner) MakeRoomForBanner();
+
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        mCards[seat]->GetTransform().SetLocalScale(PlayedCardScale());
+        mCards[seat]->GetTransform().SetLocalPosition(mEndPos[seat]);
+    }
+    mImgSlot->GetTransform().SetLocalScale(PlayedCardScale());
+    mImgSlot->GetTransform().SetLocalPosition(mEndPos[ChairID::Down]);
+    mUI8BidBg->GetNode().SetActive(service.Mode() == GameMode::GM_Challenge);
+}
+
+// The trick shrinks and closes up, and the top seat moves down.
+void GameTableEntity::MakeRoomForBanner() {
+    constexpr Vec3 kDrop(0, -0.4f, 0);
+    constexpr PerSeat<Vec3> kInwards = {Vec3(0, 0.2f, 0), Vec3(-0.2f, 0, 0), Vec3(0, -0.2f, 0), Vec3(0.14f, 0, 0)};
+    mCardScale = Vec2(0.8f);
+    for (int seat = 0; seat < kSeatCount; ++seat) mEndPos[seat] += kDrop + kInwards[seat];
+    mStartPos[ChairID::Up].y -= 1;
+    mTurnEndPos[ChairID::Up].y -= 1.5f;
+}
+
+void GameTableEntity::OnReset() {
+    mUntilReset.Reset();
+    mTweenList.clear();
+    EndDealSpeed();
+    HideMarkerFlight();
+    mNodeCards->SetActive(false);
+    mNodeDealCards->SetActive(false);
+    SetAllCardVisible(false);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        mCards[seat]->GetTransform().SetLocalScale(PlayedCardScale());
+        mTfLight[seat]->GetNode().SetActive(false);
+    }
+}
+
+void GameTableEntity::SetAllCardVisible(bool visible) {
+    for (const SpriteRef& card : mCards) card->GetNode().SetActive(visible);
+}
+
+}  // namespace KF::Main
