@@ -4,6 +4,7 @@
 #include "game/data/ShopId.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFShopInfo.h"
+#include "game/forms/shop/ShopActions.h"
 #include "game/services/AdService.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
@@ -36,14 +37,7 @@ void RecordBuyForm::OnClose(bool isShutdown, const std::any& userData) {
 }
 
 void RecordBuyForm::ReloadView() {
-    PlayerService& player = PlayerService::Instance();
-    const auto subscription = player.GetSubItem(ShopId::kCardRecord);
-    if (player.CheckSub(*subscription)) {
-        BuyText->SetText(player.GetSubTime(*subscription).value_or(""));
-        return;
-    }
-    const std::string price = player.GetShopPrice(ShopId::kCardRecord).value_or("");
-    BuyText->SetText(price.empty() ? Localized("LoadingKey") : price + Localized("SubTimeKey"));
+    BuyText->SetText(ShopActions::SubscriptionOffer(ShopId::kCardRecord));
 }
 
 void RecordBuyForm::OnBuy() {

@@ -73,6 +73,10 @@ public:
     static float GetRoomExpByRank(const KFRoomInfo& info, int rank);
 
     // The shop
+    /// Free, bought, or unlocked by ads.
+    bool Owns(const KFShopInfo& info) const;
+    bool IsInUse(const KFShopInfo& info) const;
+    /// A skin that the player owns is not sold again.
     void BuyShopItem(int shopId);
     void BuyShopItemBuyNew(const KFShopInfo& info);
     void OnBuySuccess(const KFShopInfo& info);

@@ -55,11 +55,22 @@ int PlayerService::GetInitUseBgId() const {
     return FirstFreeSkin(UseShopType::Bg);
 }
 
+bool PlayerService::Owns(const KFShopInfo& info) const {
+    if (info.Type() == BuyType::Free) return true;
+    if (info.Type() == BuyType::AdBuy) return GetItemShowAdCount(info.Id()) >= info.Price();
+    return std::ranges::count(Data.IsBuyShopIds(), info.Id()) > 0;
+}
+
+bool PlayerService::IsInUse(const KFShopInfo& info) const {
+    return info.IsSkin() && info.Id() == (info.Tag() == UseShopType::Card ? Data.UseCardId() : Data.UseBgId());
+}
+
 void PlayerService::BuyShopItem(int shopId) {
     if (const KFShopInfo* info = FindRow<KFShopInfo>(shopId)) BuyShopItemBuyNew(*info);
 }
 
 void PlayerService::BuyShopItemBuyNew(const KFShopInfo& info) {
+    if (info.IsSkin() && Owns(info)) return;
     if (info.Type() == BuyType::CashSub || info.Type() == BuyType::CashBuy) {
         PayInStore(info);
     } else if (info.Type() == BuyType::GoldBuy && CheckGold(info.Price(), true)) {
