@@ -34,9 +34,9 @@ void GameBase::Shutdown(bool /*restart*/) {
 // Play goes on under the questions that lead to a shutdown, so a sheet may have opened behind them.
 void GameBase::CloseScoreSheets() {
     UiManager& ui = UiManager::Instance();
+    ui.ResultFormType = GameRoundResultFormType::None;
     ui.CloseForm(UIFormId::GameRoundResultForm);
     ui.CloseForm(UIFormId::GameRoundFinalResultForm);
-    ui.ResultFormType = GameRoundResultFormType::None;
 }
 
 void GameBase::ResetData(bool shutdown) {

@@ -2,9 +2,15 @@
 
 #include <functional>
 
+#include "engine/core/Handle.h"
+
 namespace KF::Main {
+
+class AdLock;
 
 /// Runs the action when the ad has been watched, which may be after its screen is gone. Any other end shows a tip.
 void ShowRewardedAd(int adId, std::function<void()> onWatched);
+/// The same, with the lock of a form held until the answer.
+void ShowRewardedAd(int adId, Engine::Owner form, AdLock& lock, std::function<void()> onWatched);
 
 }  // namespace KF::Main

@@ -4,9 +4,8 @@
 #include "framework/core/KFNotification.h"
 #include "framework/core/time/KFTimeUtils.h"
 #include "game/Constant.h"
-#include "game/data/Tables.h"
-#include "game/data/rows/KFLevelInfo.h"
 #include "game/data/rows/KFShopInfo.h"
+#include "game/forms/common/ExperienceBar.h"
 #include "game/forms/common/TableBackground.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/services/AdService.h"
@@ -182,11 +181,7 @@ void HomeForm::ShowHead() {
 }
 
 void HomeForm::RefreshExp() {
-    const UserData& player = PlayerService::Instance().Data;
-    const int needed = RowOf<KFLevelInfo>(player.Level()).Exp();
-    ExpSlider->SetValue(needed > 0 ? static_cast<float>(player.Exp()) / static_cast<float>(needed) : 1);
-    ExpText->SetText(needed > 0 ? fmt::format("{}/{}", player.Exp(), needed) : "Max");
-    Level->SetText(std::to_string(player.Level()));
+    ExperienceBar::Refresh(*ExpSlider, *ExpText, *Level);
 }
 
 void HomeForm::RefreshGold(bool init) {
