@@ -1,8 +1,5 @@
 #include "framework/ui/UIUtils.h"
 
-#include "app/core/Managers.h"
-#include "app/resource/ResourceComponent.h"
-#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
@@ -22,8 +19,6 @@ using KFConstant::Standard::PATH_Modules;
 using KFConstant::Standard::PATH_UI;
 
 namespace {
-
-constexpr std::string_view kTextureRoot = "Texture";
 
 UIAssetCaches& Caches() {
     return UIAssetCaches::Current();
@@ -68,15 +63,6 @@ void ServeQueue(const std::string& loadKey, const std::function<void(const OnIma
         queue->second.erase(queue->second.begin());
         Guarded([&] { serve(task); });
     }
-}
-
-template <class T>
-void LoadPicture(std::string_view kind, const std::string& path, const std::string& assetName,
-                 std::function<void(const std::shared_ptr<T>&)> onLoaded) {
-    const auto onFailed = [=](const std::string& message) {
-        Log::Error("Can not load {} '{}' from '{}' with error message '{}'.", kind, path, assetName, message);
-    };
-    App::Managers::Get<App::ResourceComponent>().LoadAsset<T>(Caches().loads, assetName, std::move(onLoaded), onFailed);
 }
 
 void ShowFromAtlas(const OnImageLoadTask& task, const Atlas& atlas, std::string_view atlasPath) {
@@ -215,7 +201,7 @@ void LoadAtlas(const std::string& atlasPath, std::string_view rootName) {
             task.AtlasCallback ? task.AtlasCallback(atlas) : ShowFromAtlas(task, *atlas, atlasPath);
         });
     };
-    LoadPicture<Atlas>("Atlas", atlasPath, AssetUtility::GetAtlasAsset(atlasPath, rootName), onLoaded);
+    LoadUIAsset<Atlas>("Atlas", atlasPath, AssetUtility::GetAtlasAsset(atlasPath, rootName), onLoaded);
 }
 
 void ReplaceUIImage(ImageRef image, const std::string& imagePath, bool setNativeSize, PathStyle pathStyle,
@@ -242,7 +228,7 @@ void LoadSprite(const std::string& imagePath, PathStyle pathStyle) {
         Caches().SpriteDict[imagePath] = sprite;
         ServeQueue(imagePath, [&](const OnImageLoadTask& task) { ShowSprite(task, sprite); });
     };
-    LoadPicture<Texture>("Image", imagePath, SinglePictureAsset(imagePath, pathStyle), onLoaded);
+    LoadUIAsset<Texture>("Image", imagePath, SinglePictureAsset(imagePath, pathStyle), onLoaded);
 }
 
 void ReplaceRawImageInTextures(Handle<RawImage> rawImage, const std::string& imagePath) {
@@ -259,7 +245,7 @@ void ReplaceRawImageInTextures(Handle<RawImage> rawImage, const std::string& ima
         }
         std::erase_if(caches.textureRequests, [&](const auto& request) { return request.imagePath == imagePath; });
     };
-    LoadPicture<Texture>("texture2D", imagePath, AssetUtility::GetTextureAsset(imagePath, kTextureRoot), onLoaded);
+    LoadUIAsset<Texture>("texture2D", imagePath, AssetUtility::GetTextureAsset(imagePath, kTextureRoot), onLoaded);
 }
 
 void CancelPending(const Component& element) {
@@ -273,6 +259,7 @@ void CancelPending(const Component& element) {
                       [](const auto& task) { return !ElementOf(task) && !task.AtlasCallback && !task.SpriteCallback; });
     }
     std::erase_if(Caches().textureRequests, [&](const auto& request) { return request.rawImage.Get() == &element; });
+    std::erase_if(Caches().netRequests, [&](const auto& request) { return request.second.Get() == &element; });
 }
 
 std::string FormatImagePath(std::string_view atlasPath, std::string_view imageName) {
@@ -297,6 +284,8 @@ void CleanCache() {
     Caches().TextureDict.clear();
     Caches().OnLoadTask.clear();
     Caches().textureRequests.clear();
+    Caches().netRequests.clear();
+    Caches().grayRequests.clear();
     Caches().loads.Reset();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/time/Timer.h"
+#include "framework/core/Orientation.h"
 #include "framework/platform/records/AdsType.h"
 #include "framework/platform/records/KFPayType.h"
 
@@ -17,8 +18,6 @@ class Node;
 namespace KF {
 
 class KFAdData;
-
-enum class Orientation { LANDSCAPE = 1, PORTRAIT = 2 };
 
 /// What the platform component asks of a platform. The bodies here are a simulated platform that needs no shell: ads
 /// are three panels, the login is the device's identifier, a purchase fails, and the rest does nothing.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace KF {
+
+enum class Orientation { LANDSCAPE = 1, PORTRAIT = 2 };
+
+}  // namespace KF

@@ -1,0 +1,82 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/net/NetService.h"
+#include "framework/ui/UIAssetCaches.h"
+
+namespace KF::UIUtils {
+
+using namespace Engine;
+
+namespace {
+
+/// One picture on its way from the web.
+struct NetImageRequest {
+    int number = 0;
+    SpriteCallback onSucceed;
+    std::function<void()> onFail;
+    std::function<void(ImageRef)> showDefault;
+    bool isCenterPivot = false;
+
+    /// Null when the image has gone, or has asked for another picture since.
+    ImageRef TakeImage() const {
+        const auto waiting = UIAssetCaches::Current().netRequests.extract(number);
+        return waiting ? waiting.mapped() : nullptr;
+    }
+
+    void Fail() const {
+        if (onFail) Guarded(onFail);
+        if (const ImageRef image = TakeImage(); image && showDefault) showDefault(image);
+    }
+
+    void Receive(std::string_view bytes) const {
+        std::shared_ptr<Sprite> sprite;
+        try {
+            sprite = Sprite::Create(Texture::Decode(bytes), Vec2(isCenterPivot ? 0.5f : 0));
+        } catch (const AssetError&) {
+            return Fail();
+        }
+        if (const ImageRef image = TakeImage()) {
+            image->SetSprite(sprite);
+            image->SetEnabled(true);
+        }
+        if (onSucceed) onSucceed(sprite);
+    }
+};
+
+void DownloadImage(const std::string& url, ImageRef image, NetImageRequest request) {
+    UIAssetCaches& caches = UIAssetCaches::Current();
+    request.number = ++caches.lastNetRequest;
+    if (image) {
+        CancelPending(*image);
+        image->SetEnabled(false);
+        caches.netRequests[request.number] = image;
+    }
+    if (url.empty()) return request.Fail();
+    NetService::Instance().CustomRequest({url, [request](const auto& reply) { request.Receive(reply.ResponseBytes); },
+                                          [request](const auto&) { request.Fail(); }});
+}
+
+}  // namespace
+
+void GetNetImage(const std::string& url, ImageRef uiImage, SpriteCallback onSucceed, std::function<void()> onFail,
+                 bool isCenterPivot) {
+    DownloadImage(url, uiImage, {0, std::move(onSucceed), std::move(onFail), {}, isCenterPivot});
+}
+
+void GetNetImage(const std::string& url, ImageRef uiImage, const std::string& defaultImage, SpriteCallback onSucceed,
+                 std::function<void()> onFail, bool isCenterPivot) {
+    const auto showDefault = [=](ImageRef image) { ReplaceUIImage(image, defaultImage, false, PathStyle::UISprite); };
+    DownloadImage(url, uiImage, {0, std::move(onSucceed), std::move(onFail), showDefault, isCenterPivot});
+}
+
+void GetNetImage(const std::string& url, ImageRef uiImage, const std::string& defaultAltas,
+                 const std::string& defaultImage, SpriteCallback onSucceed, std::function<void()> onFail,
+                 const std::string& rootName, bool isCenterPivot) {
+    const auto showDefault = [=](ImageRef image) {
+        ReplaceImageInAtlas(image, defaultAltas, defaultImage, false, rootName);
+    };
+    DownloadImage(url, uiImage, {0, std::move(onSucceed), std::move(onFail), showDefault, isCenterPivot});
+}
+
+}  // namespace KF::UIUtils
