@@ -44,7 +44,7 @@ bool PlatformComponent::PassesVideoSpacing() {
     constexpr char kLastVideoKey[] = "ShowInterstitialTime";
     constexpr int64_t kSpacingMillis = 60000;
     const int64_t now = KFTimeUtils::CurrentTimeMillis();
-    if (now - KFDictionaryData::Instance().GetLong(kLastVideoKey, 0) <= kSpacingMillis) return false;
+    if (KFDictionaryData::Instance().GetLong(kLastVideoKey, 0) >= now - kSpacingMillis) return false;
     KFDictionaryData::Instance().SetValue(kLastVideoKey, now);
     return true;
 }

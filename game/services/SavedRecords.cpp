@@ -19,11 +19,6 @@ struct JoinedRecords : Object {
     Timer flush;
 };
 
-void Flush() {
-    PerRun<JoinedRecords>().store.Emit();
-    GameEntryBase::Setting->Save();
-}
-
 }  // namespace
 
 void Join(Owner service, std::function<void()> store) {
@@ -33,6 +28,11 @@ void Join(Owner service, std::function<void()> store) {
 void StoreAll() {
     PerRun<JoinedRecords>().store.Emit();
     FlushSoon();
+}
+
+void Flush() {
+    PerRun<JoinedRecords>().store.Emit();
+    GameEntryBase::Setting->Save();
 }
 
 void FlushSoon() {

@@ -14,6 +14,9 @@ void Join(Engine::Owner service, std::function<void()> store);
 /// Stores the record of every service that has joined. They reach the disk within a second.
 void StoreAll();
 
+/// Stores all records and writes them to disk before it returns.
+void Flush();
+
 /// For a change that must not be lost: within a second, all records are stored and written to disk.
 void FlushSoon();
 

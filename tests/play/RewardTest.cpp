@@ -65,6 +65,16 @@ TEST_F(RewardTest, EachPageCreditsItsOwnEntriesAndAnEvenOneLeavesTheMiddleEmpty)
     EXPECT_EQ(Player()["mExp"], 5);
 }
 
+TEST_F(RewardTest, AGrantedEntryIsShownButNotCreditedAgain) {
+    const int64_t before = Gold();
+    Reward({{.Num = 700, .IsGranted = true}}, true);
+    EXPECT_EQ(TextOf("RewardForm/Item_2"), "+700");
+    Tap("RewardForm/CloseButton");
+    Wait(3);
+    EXPECT_GT(CoinSounds(), 0);
+    EXPECT_EQ(Gold(), before);
+}
+
 TEST_F(RewardTest, ASkinShowsItsNameAndFliesNoCoins) {
     Reward({{.Id = 302, .Num = 1}}, true);
     EXPECT_EQ(TextOf("RewardForm/Item_2"), "Ruby Sun");

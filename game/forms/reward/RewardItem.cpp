@@ -60,12 +60,13 @@ void RewardItem::SetData(const RewardItemData* data, bool formShop) {
     if (data->Id == RewardKind::kGold) {
         Show(GetGoldIconPath(*data), GainText(data->Num));
         const int total = ShowBonus(*data, RewardKind::kGoldBonus);
-        PlayerService::Instance().AddGold(total, false, false);
+        if (!data->IsGranted) PlayerService::Instance().AddGold(total, false, false);
         AddCount = total;
     } else if (data->Id == RewardKind::kExp) {
         StatisticsService::Instance().OnEvent(StatId::kExpRewardShown);
         Show(GetExpIconPath(*data), GainText(data->Num));
-        PlayerService::Instance().AddExp(ShowBonus(*data, RewardKind::kExpBonus), false, false);
+        const int total = ShowBonus(*data, RewardKind::kExpBonus);
+        if (!data->IsGranted) PlayerService::Instance().AddExp(total, false, false);
     } else {
         ShowShopItem(*data, formShop);
     }

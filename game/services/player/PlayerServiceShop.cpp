@@ -6,6 +6,7 @@
 #include "game/data/Tables.h"
 #include "game/data/rows/KFShopInfo.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/services/SavedRecords.h"
 #include "game/services/StatisticsService.h"
 #include "game/services/player/PlayerService.h"
 #include "game/services/player/TrySkinDataManager.h"
@@ -85,7 +86,10 @@ void PlayerService::PayInStore(const KFShopInfo& info) {
         return;
     }
     GameEntry::Platform->ToPay(info.Id(), [id = info.Id()](const KFPayData& payment) {
-        if (payment.mStatus == CallBackStatus::CALL_SUCCESS) Instance().OnBuySuccess(RowOf<KFShopInfo>(id));
+        if (payment.mStatus != CallBackStatus::CALL_SUCCESS) return;
+        Instance().OnBuySuccess(RowOf<KFShopInfo>(id));
+        // The store reports a gold pack only once.
+        SavedRecords::Flush();
     });
 }
 
@@ -96,6 +100,7 @@ void PlayerService::OnBuySuccess(const KFShopInfo& info) {
         UseShopItem(info.Id());
         ShowShopReward(info.Id(), info.Number());
     } else if (info.Tag() == UseShopType::CardRecord) {
+        AddGold(info.Number(), false, false);
         ShowShopReward(RewardKind::kGold, info.Number());
     } else if (info.Tag() == UseShopType::AdWipe) {
         OnBuySub(info.Id());
@@ -108,7 +113,7 @@ void PlayerService::OnBuySuccess(const KFShopInfo& info) {
 void PlayerService::ShowShopReward(int id, int num) {
     const auto reward = std::make_shared<RewardData>();
     reward->FormShop = true;
-    reward->ItemList.push_back({.Id = id, .Num = num, .NotBonus = true});
+    reward->ItemList.push_back({.Id = id, .Num = num, .NotBonus = true, .IsGranted = true});
     UiManager::Instance().OpenForm(UIFormId::RewardForm, reward);
 }
 

@@ -25,6 +25,8 @@ struct RewardItemData {
     float Score = 0;
     bool IsGameEnd = false;
     bool IsFreeGold = false;
+    /// The opener has granted it already, so the pop-up only shows it.
+    bool IsGranted = false;
 
     void SetItem(int id, int num) {
         Id = id;
@@ -33,7 +35,7 @@ struct RewardItemData {
 };
 
 /// What the reward pop-up is opened with, as a std::shared_ptr<RewardData>. Showing an entry of gold or experience is
-/// what credits it, and the form removes the entries it has shown.
+/// what credits it, unless it IsGranted, and the form removes the entries it has shown.
 struct RewardData {
     /// Called once, when the last page is closed.
     std::function<void()> OnGet;

@@ -54,6 +54,15 @@ TEST_F(ShopPurchaseTest, TheStoreNeedsAPriceAndGrantsOnlyOnSuccess) {
     EXPECT_THAT(TakeForms(), ElementsAre("RewardForm 0x50000"));
 }
 
+TEST_F(ShopPurchaseTest, APaidGoldPackSurvivesACrashBeforeItsPopUp) {
+    const int64_t before = Player().Data.Gold();
+    ReportPrices();
+    Player().BuyShopItem(kGoldPack);
+    Answer("PaymentReturnData", R"({"mPayId":202,"mStatus":1})");
+    Crash();
+    EXPECT_EQ(Player().Data.Gold(), before + RowOf<KFShopInfo>(kGoldPack).Number());
+}
+
 TEST_F(ShopPurchaseTest, TheLastOfItsAdsUnlocksAnItem) {
     EXPECT_FALSE(Player().AddItemShowAdCount(RowOf<KFShopInfo>(kBackForThreeAds), 1));
     Restart();
