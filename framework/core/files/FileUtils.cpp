@@ -13,19 +13,8 @@
 namespace KF {
 
 using namespace Engine;
-namespace fs = std::filesystem;
 
 namespace {
-
-/// Runs a change on the real folder behind a device path.
-void ChangeFolder(std::string_view path, const std::function<void(const fs::path&)>& change) {
-    if (!path.starts_with('/')) throw FileError(fmt::format("Can not change '{}': the package is read-only.", path));
-    try {
-        change(Files::Resolve(path));
-    } catch (const fs::filesystem_error& error) {
-        throw FileError(fmt::format("Can not change '{}': {}.", path, error.code().message()));
-    }
-}
 
 std::string MakeFolderUnder(std::string_view root, std::string_view path) {
     std::string folder = EnginePathExtension::Combine({root, path});
@@ -33,26 +22,17 @@ std::string MakeFolderUnder(std::string_view root, std::string_view path) {
     return folder;
 }
 
-void EmptyFolder(const fs::path& folder) {
-    for (const fs::directory_entry& entry : std::vector(fs::directory_iterator(folder), {})) {
-        if (entry.is_directory() && !entry.is_symlink()) {
-            EmptyFolder(entry.path());
-            if (fs::is_empty(entry.path())) fs::remove(entry.path());
-        } else if (entry.path().filename().string().find(".gitkeep") == std::string::npos) {
-            fs::remove(entry.path());
-        }
-    }
+std::string_view FileNameOf(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
 }
 
 }  // namespace
 
 std::vector<std::string> FileUtils::GetFiles(std::string_view path) {
-    const fs::path folder = Files::Resolve(fmt::format("Assets/GameMain/{}", path));
+    const std::string folder = fmt::format("Assets/GameMain/{}", path);
+    if (!Files::FolderExists(folder)) return {};
     std::vector<std::string> names;
-    if (!fs::is_directory(folder)) return names;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) names.push_back(entry.path().filename());
-    }
+    for (const std::string& file : Files::List(folder)) names.emplace_back(FileNameOf(file));
     std::ranges::sort(names);
     Log::Info("{}", names.size());
     return names;
@@ -68,7 +48,7 @@ bool FileUtils::IsExists(std::string_view fileName) {
 
 void FileUtils::IsNotExistsToCreateDirectory(std::string_view filePath) {
     try {
-        ChangeFolder(filePath, [](const fs::path& folder) { fs::create_directories(folder); });
+        Files::CreateFolder(filePath);
     } catch (const FileError& error) {
         throw FileError(fmt::format("创建目标目录失败：{}", error.what()));
     }
@@ -89,19 +69,21 @@ std::string FileUtils::GetFileInReadWritePath(std::string_view fileName) {
 
 void FileUtils::DeleteDirectory(std::string_view path, bool isReadWritePath) {
     const std::string fullPath = isReadWritePath ? GetFileInReadWritePath(path) : std::string(path);
-    ChangeFolder(fullPath, [&](const fs::path& folder) {
-        if (!fs::is_directory(folder)) return;
-        fs::remove_all(folder);
-        KFDebug::Log("Remove:" + fullPath);
-    });
+    if (!Files::FolderExists(fullPath)) return;
+    Files::Delete(fullPath);
+    KFDebug::Log("Remove:" + fullPath);
 }
 
 void FileUtils::RemoveEmptyDirectory(std::string_view sourcePath) {
-    ChangeFolder(sourcePath, [&](const fs::path& folder) {
-        if (!fs::is_directory(folder)) return;
-        EmptyFolder(folder);
-        KFDebug::Log(fmt::format("Remove:{}", sourcePath));
-    });
+    if (!Files::FolderExists(sourcePath)) return;
+    for (const std::string& file : Files::List(sourcePath)) {
+        const bool isKept = FileNameOf(file).find(".gitkeep") != std::string_view::npos;
+        if (!isKept) Files::Delete(EnginePathExtension::Combine({sourcePath, file}));
+    }
+    KFDebug::Log(fmt::format("Remove:{}", sourcePath));
+    Files::DeleteEmptyFolders(sourcePath);
+    // Only the folders under it are to go.
+    Files::CreateFolder(sourcePath);
 }
 
 std::string FileUtils::GetPlatformPath() {

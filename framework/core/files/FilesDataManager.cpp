@@ -38,10 +38,8 @@ std::optional<std::vector<std::string>> FilesDataManager::LoadFile(std::string_v
 
 void FilesDataManager::DeleteFile(std::string_view path, std::string_view name) {
     const std::string file = EnginePathExtension::Combine({path, name});
-    if (!file.starts_with('/')) throw FileError(fmt::format("Can not delete '{}': the package is read-only.", file));
-    std::error_code error;
-    std::filesystem::remove(Files::Resolve(file), error);
-    if (error) throw FileError(fmt::format("Can not delete '{}': {}.", file, error.message()));
+    if (Files::FolderExists(file)) throw FileError(fmt::format("Can not delete '{}': it is a folder.", file));
+    Files::Delete(file);
 }
 
 }  // namespace KF

@@ -38,7 +38,7 @@ TEST_F(FrameworkFilesTest, FoldersAreMadeEmptiedAndDeletedInsideTheDataFolderOnl
 
     FileUtils::DeleteDirectory("Cache", true);
     EXPECT_FALSE(std::filesystem::exists(Engine::Files::Resolve(folder)));
-    EXPECT_THROW(FileUtils::DeleteDirectory("Assets/Absent", false), Engine::FileError);
+    EXPECT_THROW(FileUtils::IsNotExistsToCreateDirectory("Assets/Absent"), Engine::FileError);
     EXPECT_THROW(FileUtils::DeleteDirectory("../../Absent", true), Engine::FileError);
 }
 
@@ -47,6 +47,7 @@ TEST_F(FrameworkFilesTest, ALineFileGrowsAndGoes) {
     files.CreateFile("notes", "one");
     files.CreateFile("notes", "two");
     EXPECT_THAT(files.LoadFile("/files", "notes"), testing::Optional(testing::ElementsAre("one", "two")));
+    EXPECT_THROW(files.DeleteFile("/files", ""), Engine::FileError);
     files.DeleteFile("/files", "notes");
     EXPECT_FALSE(files.LoadFile("/files", "notes"));
 }
