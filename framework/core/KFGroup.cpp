@@ -1,20 +1,19 @@
 #include "framework/core/KFGroup.h"
 
-#include <fmt/format.h>
-
 #include "engine/fields/Fields.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
+#include "framework/core/text/FormatArg.h"
 
 namespace KF {
 namespace {
 
 std::string GroupText(const std::any& data) {
     if (const auto* text = std::any_cast<const char*>(&data)) return *text;
-    if (const auto* number = std::any_cast<int>(&data)) return std::to_string(*number);
-    if (const auto* number = std::any_cast<float>(&data)) return fmt::format("{}", *number);
-    if (const auto* flag = std::any_cast<bool>(&data)) return *flag ? "True" : "False";
+    if (const auto* number = std::any_cast<int>(&data)) return ToText(*number);
+    if (const auto* number = std::any_cast<float>(&data)) return ToText(*number);
+    if (const auto* flag = std::any_cast<bool>(&data)) return ToText(*flag);
     return std::any_cast<std::string>(data);
 }
 

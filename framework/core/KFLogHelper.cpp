@@ -1,16 +1,16 @@
 #include "framework/core/KFLogHelper.h"
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
-#include "engine/time/Time.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/KFConfigComponent.h"
 #include "framework/core/files/EnginePathExtension.h"
 #include "framework/core/text/KFString.h"
+#include "framework/core/time/DateTime.h"
 #include "framework/platform/PlatformComponentBase.h"
 
 namespace KF {
@@ -63,8 +63,8 @@ void KFLogHelper::LogMessageReceived() {
 }
 
 void KFLogHelper::InitFileStream() {
-    const std::tm localTime = fmt::gmtime(std::chrono::system_clock::to_time_t(Time::UtcNow() + Device().utcOffset));
-    const std::string name = fmt::format("{}_Log_{:%Y-%m-%d-%H-%M-%S}.txt", Device().productName, localTime);
+    const std::string startTime = DateTime::Now().ToString("yyyy-MM-dd-HH-mm-ss");
+    const std::string name = fmt::format("{}_Log_{}.txt", Device().productName, startTime);
     const std::string path = EnginePathExtension::Combine({Files::kExternalStoragePath, name});
     try {
         Files::Write(path, "");

@@ -27,7 +27,7 @@ std::string ActionUrl(std::string_view base, std::string_view command) {
 
 std::string UserDataOfEnvelope(const NetData& netData) {
     return fmt::format(R"({{"mCommand":{},"mTimestamp":"{}","lib-encoding":"libPeltoZip", "ThirdPartyUrl":"{}"}})",
-                       ToJson(netData.Command), netData.Index, netData.ThirdPartyUrl ? "True" : "False");
+                       ToJson(netData.Command), netData.Index, ToText(netData.ThirdPartyUrl));
 }
 
 std::string BodyOfEnvelope(NetData& netData, const std::string& url) {
@@ -122,7 +122,9 @@ void NetService::CustomRequest(CustomWebRequest request) {
 
 void NetService::OnWebRequestSuccess(const App::WebRequestSuccessEventArgs& e) {
     if (auto custom = mCustomWebRequestDict.extract(e.SerialId)) return custom.mapped().Succeed(e);
-    if (mNetRequestDict.erase(e.SerialId) == 0 || e.ResponseBytes.empty()) return;
+    if (mNetRequestDict.erase(e.SerialId) == 0) return;
+    // An empty body is no reply: the envelope stays pending, and the command service fails it when its time is up.
+    if (e.ResponseBytes.empty()) return;
 
     const bool isExternal = UserDataEntry(e.UserData, "ThirdPartyUrl") == "True";
     CommandService::Instance().AddExecuteCommand(isExternal ? MadeUpReply(e.UserData, R"({"mValue":""})")

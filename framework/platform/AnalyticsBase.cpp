@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/text/KFString.h"
 #include "framework/platform/PlatformComponentBase.h"
-#include "framework/platform/ShellText.h"
 
 namespace KF {
 namespace {
@@ -30,7 +30,7 @@ void GatherUserProperty(std::optional<ParamMap>& batch, const std::string& batch
     if (!batch) batch = platform.ParamDic();
     (*batch)[property] = value;
     if (!isUpdate) return;
-    platform.OnUserProperty(batchName, ShellText::FromParams(*batch));
+    platform.OnUserProperty(batchName, KFString::ToJson(*batch));
     platform.RecycleDic(*std::exchange(batch, std::nullopt));
 }
 
@@ -79,7 +79,7 @@ void AnalyticsBase::LevelEnd(const std::string& levelName) {
 void AnalyticsBase::LevelEnd(const std::string& levelName, int64_t time, bool success) {
     ParamMap param = GameEntryBase::Platform->ParamDic();
     param[kLevelNameKey] = levelName;
-    if (success) param["success_bool"] = ShellText::FromBool(true);
+    if (success) param["success_bool"] = ToText(true);
     if (time > 0) param["kf_time_long"] = std::to_string(time);
     SendPooledEvent(*this, "level_end", std::move(param));
 }

@@ -6,9 +6,9 @@
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/KFConstant.h"
 #include "framework/core/KFDebug.h"
+#include "framework/core/text/FormatArg.h"
 #include "framework/core/text/Parse.h"
 #include "framework/platform/PlatformComponentBase.h"
-#include "framework/platform/ShellText.h"
 #include "framework/platform/bridge/PlatformInterface.h"
 
 namespace KF {
@@ -91,7 +91,7 @@ void PlatformComponentBase::SetAdBlockingStatus(bool isAdBlocking) {
 }
 
 void PlatformComponentBase::ShowSplashStatus(bool isShow) {
-    CustomMethod("ShowSplashStatus", ShellText::FromBool(isShow));
+    CustomMethod("ShowSplashStatus", ToText(isShow));
 }
 
 void PlatformComponentBase::LogNormal(const std::string& param) {

@@ -1,12 +1,12 @@
+#include "framework/core/text/KFString.h"
 #include "framework/platform/PlatformComponentBase.h"
-#include "framework/platform/ShellText.h"
 #include "framework/platform/bridge/PlatformInterface.h"
 
 namespace KF {
 
 void PlatformComponentBase::SendEvent(const std::string& eventName, ParamMap* param, bool isShuShu) {
     if (param && isShuShu) (*param)["ShuShu"] = "true";
-    SendEvent(eventName, param && !param->empty() ? ShellText::FromParams(*param) : "");
+    SendEvent(eventName, param && !param->empty() ? KFString::ToJson(*param) : "");
 }
 
 void PlatformComponentBase::SendEvent(const std::string& eventName, const std::string& Jsonparam) {

@@ -1,13 +1,12 @@
 #include "framework/platform/PlatformComponentBase.h"
 
-#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/fields/Json.h"
-#include "engine/time/Time.h"
 #include "framework/core/KFConstant.h"
 #include "framework/core/KFDebug.h"
-#include "framework/platform/ShellText.h"
+#include "framework/core/text/KFString.h"
+#include "framework/core/time/DateTime.h"
 #include "framework/platform/bridge/JniComponent.h"
 #include "framework/platform/records/KFShowBannerData.h"
 
@@ -60,13 +59,6 @@ bool CallEntryPoint(PlatformComponentBase& platform, std::string_view method, co
         return false;
     }
     return true;
-}
-
-/// Local time in units of 100 ns since the start of year 1.
-int64_t LocalTicks() {
-    using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-    constexpr std::chrono::sys_days kYearOne = std::chrono::year(1) / 1 / 1;
-    return (std::chrono::floor<Ticks>(Time::UtcNow() + Device().utcOffset) - kYearOne).count();
 }
 
 struct CustomAnswer {
@@ -191,7 +183,7 @@ void PlatformComponentBase::RecycleDic(ParamMap map) {
 }
 
 std::string PlatformComponentBase::TakeJson(ParamMap map) {
-    std::string json = ShellText::FromParams(map);
+    std::string json = KFString::ToJson(map);
     RecycleDic(std::move(map));
     return json;
 }
@@ -241,7 +233,7 @@ void PlatformComponentBase::PlatformCallBack(const std::string& param) {
 
 std::string PlatformComponentBase::NewCallBackName(std::string_view action) {
     // Two requests may fall within one tick, and the clock may be set back.
-    mLastCallBackTick = std::max(LocalTicks(), mLastCallBackTick + 1);
+    mLastCallBackTick = std::max(DateTime::Now().Ticks(), mLastCallBackTick + 1);
     return fmt::format("{}_{}", action, mLastCallBackTick);
 }
 

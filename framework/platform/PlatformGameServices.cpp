@@ -2,8 +2,8 @@
 #include "engine/core/Social.h"
 #include "framework/core/KFConstant.h"
 #include "framework/core/KFDebug.h"
+#include "framework/core/text/FormatArg.h"
 #include "framework/platform/PlatformComponentBase.h"
-#include "framework/platform/ShellText.h"
 #include "framework/platform/bridge/PlatformInterface.h"
 #include "framework/platform/services/GPSaveGameService.h"
 
@@ -37,7 +37,7 @@ ParamMap PlatformComponentBase::PageParams(int type, const std::string& timeSpan
                                            int maxResults, bool forceReload) {
     ParamMap param = LeaderboardParams(type, timeSpan, collection);
     param["maxResults_int"] = std::to_string(maxResults);
-    param["forceReload_boolean"] = ShellText::FromBool(forceReload);
+    param["forceReload_boolean"] = ToText(forceReload);
     return param;
 }
 
@@ -111,7 +111,7 @@ void PlatformComponentBase::WriteSnapshot(const std::string& saveData, TextCallb
 
 void PlatformComponentBase::ResolvedSnapshot(bool isSaveConflict, TextCallback callback) {
     ParamMap param = ParamDic();
-    param["isSaveConflict_boolean"] = ShellText::FromBool(isSaveConflict);
+    param["isSaveConflict_boolean"] = ToText(isSaveConflict);
     RequestAnswer(KFConstant::ActionName::ResolvedSnapshot, std::move(param), std::move(callback));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/fields/Json.h"
+#include "framework/core/KFConstant.h"
 #include "framework/core/KFDebug.h"
 #include "framework/core/data/KFValue.h"
 #include "framework/platform/PlatformComponentBase.h"
@@ -9,7 +10,7 @@ namespace KF {
 using namespace Engine;
 
 void PlatformComponentBase::FireBaseRemoteConfigData(const std::string& dataStr) {
-    KFDebug::LogI("{0}-{1}", "RemoteConfig", dataStr);
+    KFDebug::LogI("{0}-{1}", KFConstant::Config::RemoteConfig, dataStr);
     const auto answer = FromJson<std::optional<KFArray<std::shared_ptr<FBCData>>>>(dataStr, JsonStyle::Mapper);
     if (!answer) return;
     for (const auto& entry : answer->Value()) {

@@ -11,7 +11,7 @@ namespace {
 std::string UnitOfExponent(int exponent) {
     constexpr int kFirstDoubleLetter = 28;
     if (exponent < 3) return {};
-    if (exponent < kFirstDoubleLetter) return {MathUtils::kShowUnit[exponent / 3 - 1]};
+    if (exponent < kFirstDoubleLetter) return {MathUtils::m_showUnit[exponent / 3 - 1]};
     const int index = (exponent - kFirstDoubleLetter) / 3;
     return {static_cast<char>('A' + index / 26), static_cast<char>('A' + index % 26)};
 }

@@ -13,9 +13,10 @@ namespace {
 /// 0 is K. After the single letters come aa, ab and so on.
 std::string UnitOfGroup(int index) {
     if (index < 0) return {};
-    const int beyond = index - static_cast<int>(kShowUnit.size());
-    if (beyond < 0) return {kShowUnit[index]};
-    return {static_cast<char>('a' + beyond / 26), static_cast<char>('a' + beyond % 26)};
+    const int beyond = index - static_cast<int>(m_showUnit.size());
+    if (beyond < 0) return {m_showUnit[index]};
+    constexpr std::string_view m_showUnit1 = "abcdefghijklmnopqrstuvwxyz";
+    return {m_showUnit1.at(beyond / m_showUnit1.size()), m_showUnit1[beyond % m_showUnit1.size()]};
 }
 
 float PowerOfThousand(int exponent) {
@@ -23,7 +24,7 @@ float PowerOfThousand(int exponent) {
 }
 
 std::optional<double> ReadWithUnit(std::string_view text) {
-    const size_t unit = text.empty() ? std::string_view::npos : kShowUnit.find(text.back());
+    const size_t unit = text.empty() ? std::string_view::npos : m_showUnit.find(text.back());
     if (unit == std::string_view::npos) return TryParse<double>(text);
     const std::optional<double> amount = TryParse<double>(text.substr(0, text.size() - 1));
     return amount ? std::optional(*amount * PowerOfThousand(static_cast<int>(unit) + 1)) : std::nullopt;

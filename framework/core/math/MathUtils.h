@@ -10,7 +10,7 @@
 /// Small numeric helpers, and amounts as text with the units K, M, B, T, P, E, Z, Y and S for the powers of 1000.
 namespace KF::MathUtils {
 
-constexpr std::string_view kShowUnit = "KMBTPEZYS";
+constexpr std::string_view m_showUnit = "KMBTPEZYS";
 
 using KFMath::Distance;
 

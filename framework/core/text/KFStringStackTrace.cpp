@@ -4,9 +4,9 @@
 namespace KF::KFString {
 namespace {
 
-const std::string kFrameArgsRegex = R"(\s?\(.*\))";
-const std::string kFrameRegexWithoutFileInfo = R"((?<class>[^\s]+)\.(?<method>[^\s\.]+))" + kFrameArgsRegex;
-const std::string kFrameRegexWithFileInfo = kFrameRegexWithoutFileInfo + R"( .*[/|\\](?<file>.+):(?<line>\d+))";
+const std::string FrameArgsRegex = R"(\s?\(.*\))";
+const std::string FrameRegexWithoutFileInfo = R"((?<class>[^\s]+)\.(?<method>[^\s\.]+))" + FrameArgsRegex;
+const std::string FrameRegexWithFileInfo = FrameRegexWithoutFileInfo + R"( .*[/|\\](?<file>.+):(?<line>\d+))";
 constexpr std::string_view kUnknownFile = "<filename unknown>";
 
 std::optional<StackFrame> ReadStackFrame(const Regex& regex, std::string_view text) {
@@ -34,7 +34,7 @@ std::array<std::string, 2> GetMessageParts(std::string_view message) {
 }
 
 std::vector<StackFrame> ParseStackTraceString(std::string_view stackTraceString) {
-    static const std::array kPatterns{Regex(kFrameRegexWithFileInfo), Regex(kFrameRegexWithoutFileInfo)};
+    static const std::array kPatterns{Regex(FrameRegexWithFileInfo), Regex(FrameRegexWithoutFileInfo)};
     const std::vector<std::string_view> lines = Engine::Split(stackTraceString, "\n");
     const std::string_view sample = lines[lines.size() < 3 ? 0 : 1];
 

@@ -14,8 +14,8 @@ constexpr std::string_view kMillisPattern = "yyyy-MM-dd HH:mm:ss fff";
 
 /// The start of 1970 in UTC, as a clock in UTC+8 showed it.
 DateTime BeiJingTime() {
-    static const DateTime kBase(1970, 1, 1, 8);
-    return kBase;
+    static const DateTime mBeiJingTime(1970, 1, 1, 8);
+    return mBeiJingTime;
 }
 
 /// A time that was known at one moment of the run, and has moved with real time since.
@@ -24,13 +24,13 @@ public:
     explicit RunningTime(TimeSpan since1970) : mSince1970(since1970) {}
 
     TimeSpan Since1970() const {
-        const double elapsed = Engine::Time::SinceStartup() - mCheckTimeSinceStart;
+        const double elapsed = Engine::Time::SinceStartup() - m_CheckTimeSinceStart;
         return mSince1970 + TimeSpan(std::llround(elapsed * TimeSpan::kTicksPerSecond));
     }
 
 private:
     TimeSpan mSince1970;
-    double mCheckTimeSinceStart = Engine::Time::SinceStartup();
+    double m_CheckTimeSinceStart = Engine::Time::SinceStartup();
 };
 
 struct TimeBase {
