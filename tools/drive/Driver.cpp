@@ -72,17 +72,19 @@ std::string FirstOpenForm(const std::vector<std::string_view>& names) {
 
 }  // namespace
 
-Driver::Driver(const Desktop::Options& options) : mClock(std::make_shared<ManualClock>(options.now)) {
+Driver::Driver(const Desktop::Options& options, bool drawsEveryFrame)
+    : mClock(std::make_shared<ManualClock>(options.now)) {
     const auto reachability = options.config.network ? options.config.FixedReachability() : Reachability::LocalNetwork;
     mNetwork = Network::ForSystem({.reachability = reachability, .loopbackOnly = true});
-    mHost = std::make_unique<Desktop::GameHost>(options, Environment{.clock = mClock,
-                                                                     .seed = options.seed.value_or(1),
-                                                                     .device = {.uniqueIdentifier = "drive"},
-                                                                     .packageRoot = Desktop::Machine::PackageRoot(),
-                                                                     .dataRoot = options.dataDir,
-                                                                     .lockstep = true,
-                                                                     .display = std::make_shared<OffscreenDisplay>(),
-                                                                     .network = mNetwork});
+    mHost = std::make_unique<Desktop::GameHost>(
+        options, Environment{.clock = mClock,
+                             .seed = options.seed.value_or(1),
+                             .device = {.uniqueIdentifier = "drive"},
+                             .packageRoot = Desktop::Machine::PackageRoot(),
+                             .dataRoot = options.dataDir,
+                             .lockstep = true,
+                             .display = std::make_shared<OffscreenDisplay>(drawsEveryFrame),
+                             .network = mNetwork});
     mTrace.Listen(mHost->Shell());
     Ads("watch");
     Store("buy");

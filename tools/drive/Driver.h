@@ -12,7 +12,8 @@ namespace Drive {
 class Driver {
 public:
     /// The options must name a data directory. No frame runs until a command asks for one.
-    explicit Driver(const Desktop::Options& options);
+    /// With `drawsEveryFrame` it draws as a window does, for benchmarks.
+    explicit Driver(const Desktop::Options& options, bool drawsEveryFrame = false);
 
     /// The reply always has "ok"; a command that fails has changed nothing.
     Engine::Json Execute(std::string_view line);

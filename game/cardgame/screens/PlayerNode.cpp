@@ -110,7 +110,7 @@ void PlayerNode::ShowLight(bool visible, float time) {
     mImgPlateLight->SetActive(visible);
     HintText->GetNode().SetActive(visible);
     TextBg->SetActive(lit);
-    mImgCountdown->GetNode().SetActive(false);
+    ShowCountdownRing(false);
     Tweens::Scale(*HeadNode, 0.7f, 0.3f);
 
     if (!lit) {
@@ -146,7 +146,7 @@ void PlayerNode::StartCountdown(float time) {
     if (service.GetGameState() == GameState::GS_Bid) GetNode().SetActive(true);
     if (!GetNode().IsActiveInHierarchy()) return;
 
-    mImgCountdown->GetNode().SetActive(true);
+    ShowCountdownRing(true);
     if (mCountdownTime == 0) {
         mCountdown = mMaxCountdown = static_cast<float>(service.GetCurPutCardTimeByOnline());
         mCountdownTime = time > 0 ? mMaxCountdown - time : 0;
@@ -155,6 +155,11 @@ void PlayerNode::StartCountdown(float time) {
     }
     mCountdownRoutine.Stop();
     mCountdownRoutine = mImgCountdown->StartRoutine(Countdown());
+}
+
+void PlayerNode::ShowCountdownRing(bool visible) {
+    HeadNode->At("ImgTrack").SetActive(visible);
+    mImgCountdown->GetNode().SetActive(visible);
 }
 
 void PlayerNode::StopCountdown() {

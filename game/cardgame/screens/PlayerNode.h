@@ -47,6 +47,7 @@ private:
     void ShowHint(const std::string& hint);
     void PulseLight();
     void StartCountdown(float time);
+    void ShowCountdownRing(bool visible);
     void StopCountdown();
     Engine::Routine Countdown();
 

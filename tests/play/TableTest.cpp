@@ -1,0 +1,295 @@
+#include "app/setting/SettingComponent.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Time.h"
+#include "framework/core/KFNotification.h"
+#include "game/Constant.h"
+#include "game/cardgame/GameService.h"
+#include "game/cardgame/table/GameTableEntity.h"
+#include "game/data/ShopId.h"
+#include "game/services/player/PlayerService.h"
+#include "game/shell/GameEntry.h"
+#include "tests/support/PlayTest.h"
+
+namespace KF::Main {
+namespace {
+
+using testing::IsEmpty;
+
+class TableTest : public Testing::PlayTest {
+protected:
+    void StartFirstTurn() {
+        Start();
+        StartLocalGame();
+        ConfirmBid();
+        WaitForTurn();
+    }
+
+    void EnterRoom(int roomId) {
+        namespace Key = Constant::Notification;
+        KFNotification::Push(nullptr, Key::EventId_ProcedureState, Key::ProcedureStateGame, roomId);
+    }
+
+    static const GameBase& Game() { return GameService::Instance().CurGame(); }
+    static int CardsHeld() { return static_cast<int>(Game().GetMyHandCardsArr().size()); }
+
+    /// The sprites of the hand on the screen.
+    int CardsShown() {
+        const Json nodes = Do("tree GameForm/HandCards")["nodes"];
+        return static_cast<int>(std::ranges::count_if(
+            nodes, [](const Json& node) { return node["path"].get<std::string>().ends_with("/ImgCard"); }));
+    }
+
+    Engine::Vec2 MiddleOf(const std::string& path) {
+        const auto [x, y, width, height] = NodeAt(path)["rect"].get<std::array<float, 4>>();
+        return {x + width / 2, y + height / 2};
+    }
+
+    void Pointer(std::string_view action, float x, float y) { Do(fmt::format("{} {} {}", action, x, y)); }
+
+    /// The times of the events with that key.
+    static std::vector<double> TimesOf(const std::vector<Json>& trace, std::string_view key) {
+        std::vector<double> times;
+        for (const Json& entry : trace) {
+            if (entry.value("key", "") == key) times.push_back(entry["t"]);
+        }
+        return times;
+    }
+};
+
+class TableShapeTest : public TableTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableShapeTest,
+                         testing::Values(std::pair(1280, 720), std::pair(1600, 720), std::pair(1280, 800)));
+
+TEST_P(TableShapeTest, ADealIsPlayedByTaps) {
+    std::tie(mOptions.width, mOptions.height) = GetParam();
+    Start();
+    StartLocalGame();
+    ExpectPresentable();
+    ConfirmBid();
+    for (int held = kHandSize; held > 1; --held) {
+        WaitForTurn();
+        ASSERT_EQ(CardsShown(), held);
+        PlayCard();
+        ASSERT_EQ(CardsHeld(), held - 1);
+    }
+    Until("GTE_ClearTabCard");
+    Wait(0.75);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        EXPECT_EQ(TextOf(fmt::format("GameForm/Player{}/NodePlayer/ImgScoreBg", seat + 1)),
+                  fmt::format("{}/{}", Game().TurnScore()[seat], Game().TurnBids()[seat]));
+    }
+    Until("GameNextRound");
+
+    const std::vector<Json> trace = TakeTrace();
+    EXPECT_EQ(TimesOf(trace, "GTE_SetCardData").size(), kDeckSize);
+    EXPECT_NEAR(TimesOf(trace, "GameDealCardsEnd").at(0) - TimesOf(trace, "GTE_StartDealCards").at(0), 2.4, 0.06);
+}
+
+TEST_F(TableTest, TheBidFollowsTheSteppersAndTheSlider) {
+    Start();
+    StartLocalGame();
+    EXPECT_EQ(TextOf("GameBidForm/TextBid"), std::to_string(GameService::Instance().GetCurProphecyBid()));
+    const Engine::Vec2 slider = MiddleOf("GameBidForm/Slider");
+    Pointer("press", slider.x, slider.y);
+    for (const auto& [x, bid, stopped] : {std::tuple(0.0f, "1", "BtnReduce"), {1279.0f, "13", "BtnAdd"}}) {
+        Pointer("move", x, slider.y);
+        EXPECT_EQ(TextOf("GameBidForm/TextBid"), bid);
+        EXPECT_FALSE(NodeAt(fmt::format("GameBidForm/{}", stopped)).value("clickable", false));
+    }
+    Do("release");
+    Tap("GameBidForm/BtnReduce");
+    ConfirmBid();
+    WaitForTurn();
+    EXPECT_EQ(Game().TurnBids()[ChairID::Down], 12);
+    EXPECT_FALSE(Game().AutoBid);
+}
+
+TEST_F(TableTest, APulledCardIsPlayedAndOneLetGoLowIsPutBack) {
+    StartFirstTurn();
+    const std::string card = PlayableCards().front() + "/ImgCard";
+    const Engine::Vec2 rest = MiddleOf(card);
+    Pointer("press", rest.x, 40);
+    Pointer("move", rest.x, 80);
+    EXPECT_GT(MiddleOf(card).y, rest.y + 50);
+    Do("release");
+    Wait(0.3);
+    EXPECT_EQ(MiddleOf(card), rest);
+    EXPECT_EQ(CardsHeld(), kHandSize);
+
+    Pointer("press", rest.x, 40);
+    Pointer("move", rest.x, 130);
+    Wait(0.05);
+    EXPECT_EQ(CardsHeld(), kHandSize - 1);
+}
+
+TEST_F(TableTest, ACardThatTheGameRefusesStaysInTheHand) {
+    StartFirstTurn();
+    const std::vector<std::string> playable = PlayableCards();
+    const std::vector<int> hand = Game().GetMyHandCardsArr();
+    ASSERT_LT(playable.size(), hand.size());
+    const int illegal = playable.front() == "GameForm/Card_1" ? kHandSize : 1;
+    const std::string illegalPath = fmt::format("GameForm/Card_{}", illegal);
+    Tap(illegalPath);
+    PushGameEvent(Constant::Notification::GameDiscard, hand[illegal - 1]);
+    Wait(0.3);
+    EXPECT_EQ(CardsShown(), kHandSize);
+    EXPECT_TRUE(IsShown("GameForm/Player1/NodePlayer/TextBg"));
+
+    // Every card asks in the same frame, as two fingers might.
+    for (const int card : hand) PushGameEvent(Constant::Notification::GameDiscard, card);
+    Wait(0.15);
+    EXPECT_EQ(CardsHeld(), kHandSize - 1);
+    EXPECT_EQ(CardsShown(), kHandSize - 1);
+    PlayUntil([] { return Game().Round() == 2; });
+}
+
+TEST_F(TableTest, AutoPlayIsOfferedOnceTheBidIsMadeAndPlaysUntilItIsSwitchedOff) {
+    Start();
+    StartLocalGame();
+    while (TextOf("GameBidForm/TextBid") != "1") Tap("GameBidForm/BtnReduce");
+    PlayUntil([] { return Game().TurnScore()[ChairID::Down] == 1; });
+    EXPECT_FALSE(IsShown("GameForm/AutoBtn"));
+    Wait(1.6);
+    const int held = CardsHeld();
+    ASSERT_GT(held, 3);
+
+    Tap("GameForm/AutoBtn");
+    EXPECT_TRUE(IsShown("GameForm/AutoTitleBg"));
+    ExpectPresentable();
+    while (CardsHeld() > held - 2) Until("GTE_SetCardData");
+    Tap("GameForm/AutoBtn");
+    EXPECT_FALSE(NodeAt("GameForm/AutoBtn").value("clickable", false));
+    Wait(10);
+    EXPECT_EQ(CardsShown(), held - 2);
+    EXPECT_FALSE(IsShown("GameForm/AutoTitleBg"));
+
+    Tap("GameForm/AutoBtn");
+    Until("GameNextRound");
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("GameForm/AutoBtn"));
+    EXPECT_FALSE(Game().AutoDiscard());
+}
+
+TEST_F(TableTest, TheRecordPutsPlayedCardsLastUntilTheTryOutEnds) {
+    const auto expectRowsInOrder = [&] {
+        for (int suit = 0; suit < kSuitCount; ++suit) {
+            std::map<float, std::pair<bool, int>> row;
+            for (int value = kAceValue; value <= kKingValue; ++value) {
+                const std::string label = fmt::format("GameCardRecord/{:02x}", MakeCard(suit, value));
+                const bool played = Game().CardRecord().contains(MakeCard(suit, value));
+                EXPECT_EQ(IsShown(label + "/LineImage"), played) << label;
+                row[MiddleOf(label).x] = {played, value == kAceValue ? 0 : 14 - value};
+            }
+            EXPECT_EQ(row.size(), kHandSize);
+            EXPECT_TRUE(std::ranges::is_sorted(row, {}, [](const auto& place) { return place.second; }));
+        }
+    };
+    StartFirstTurn();
+    PlayCard();
+    WaitForTurn();
+    PlayerService::Instance().OnTryRecord(ShopId::kCardRecord, TryFormType::CY_TryRecordCard);
+    Tap("GameForm/BtnRecord");
+    KFNotification::Push(nullptr, Constant::Notification::EventId_Purchase, Constant::Notification::Purchase_Refresh);
+    Wait(0.3);
+    expectRowsInOrder();
+    ExpectPresentable();
+    EXPECT_THAT(TextOf("GameForm/BtnRecord"), testing::ContainsRegex("[0-9]:[0-5][0-9]$"));
+
+    Tap("GameForm/BtnRecord");
+    EXPECT_FALSE(IsOpen("GameCardRecord"));
+    Tap("GameForm/BtnRecord");
+    PlayCard();
+    WaitForTurn();
+    expectRowsInOrder();
+
+    Do("clock 400000");
+    Wait(0.1);
+    EXPECT_FALSE(IsOpen("GameCardRecord"));
+    EXPECT_EQ(TextOf("GameForm/BtnRecord"), "Tracker");
+}
+
+TEST_F(TableTest, ARestartAtAnyMomentLeavesNothingOfTheOldDeal) {
+    Start();
+    Tap("HomeForm/BtnLocal");
+    const std::pair<const char*, double> moments[] = {
+        {"GTE_StartDealCards", 0.1}, {"GTE_StartDealCards", 1.2}, {"GameDealCardsEnd", 0.3}, {"GameBidForm", 0.3}};
+    for (const auto& [moment, later] : moments) {
+        Until(moment);
+        Wait(later);
+        PushGameEvent(Constant::Notification::GameNewGame);
+        Wait(0.05);
+        EXPECT_EQ(Engine::Time::Scale(), 1) << moment;
+        EXPECT_EQ(CardsShown(), 0) << moment;
+        EXPECT_FALSE(IsOpen("GameBidForm"));
+    }
+
+    ConfirmBid();
+    PlayCard();
+    Until("GTE_ClearTabCard");
+    Wait(0.1);
+    PushGameEvent(Constant::Notification::GameNewGame);
+    TakeTrace();
+    Until("GameBidForm");
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+        const Engine::Node& card =
+            GameService::Instance().GameTableEntity->GetNode().At(fmt::format("NodeTable/NodeCards/Card_{}", seat));
+        EXPECT_FALSE(card.IsActiveSelf() || card.At("ImgLight").IsActiveSelf());
+        EXPECT_EQ(card.GetTransform().LocalScale().x, 1);
+    }
+    EXPECT_THAT(TimesOf(TakeTrace(), "GameChangeScore"), IsEmpty());
+    PlayUntil([] { return Game().Round() == 2; });
+}
+
+TEST_F(TableTest, TheChallengesBidFliesToTheSeatOnceAGame) {
+    const auto secondsToPlaceTheBid = [&] {
+        Until("Super8GameBid");
+        const double start = State()["time"];
+        PlayUntil([] { return Game().TurnBids()[ChairID::Down] != 0; });
+        return State()["time"].get<double>() - start;
+    };
+    Start();
+    GameEntry::Setting->SetBool("The_first_time_open_Challenge_Help", true);
+    EnterRoom(GameService::DailyChallengeId);
+    EXPECT_NEAR(secondsToPlaceTheBid(), 1.95, 0.1);
+    EXPECT_EQ(TextOf("GameForm/Player1/NodePlayer/ImgScoreBg"), "0/8");
+    PlayUntil([] { return Game().Round() == 2; });
+    EXPECT_LT(secondsToPlaceTheBid(), 0.1);
+
+    PushGameEvent(Constant::Notification::GameNewGame);
+    Until("Super8GameBid");
+    Wait(1);
+    PushGameEvent(Constant::Notification::GameNewGame);
+    Wait(0.1);
+    EXPECT_EQ(NodeAt("GameForm/UI8bid")["rect"][2], 0);
+    EXPECT_NEAR(secondsToPlaceTheBid(), 1.95, 0.1);
+}
+
+TEST_F(TableTest, OnlineTheClockBidsAndThenPlaysForAnAbsentPlayer) {
+    Start();
+    EnterRoom(1);
+    PlayUntil([&] { return IsShown("OnlinePrepareForm/BtnMatch"); });
+    Tap("OnlinePrepareForm/BtnMatch");
+    Until("GameBidForm");
+    Wait(2.5);
+    EXPECT_EQ(TextOf("GameBidForm/TextCountdown"), "Confirming in 8 s");
+    ExpectPresentable();
+    Wait(7.3);
+    EXPECT_TRUE(IsOpen("GameBidForm"));
+    Wait(0.4);
+    EXPECT_EQ(Game().TurnBids()[ChairID::Down], GameService::Instance().GetCurProphecyBid());
+    EXPECT_FALSE(Game().AutoDiscard());
+
+    Until("GameShowDiscard");
+    const int seconds = GameService::Instance().GetCurPutCardTimeByOnline();
+    Wait(seconds - 0.5);
+    EXPECT_EQ(TextOf("GameForm/Player1/NodePlayer/TextBg"), "Your turn: 1");
+    EXPECT_EQ(CardsHeld(), kHandSize);
+    Wait(0.7);
+    EXPECT_TRUE(IsShown("GameForm/AutoTitleBg"));
+    EXPECT_EQ(CardsHeld(), kHandSize - 1);
+    Until("GameNextRound");
+}
+
+}  // namespace
+}  // namespace KF::Main
