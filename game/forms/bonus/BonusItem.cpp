@@ -27,6 +27,7 @@ void BonusItem::Refresh() {
 void BonusItem::ShowTaken(bool taken) {
     Get = taken;
     UIUtils::ReplaceImageInAtlas(Icon, fmt::format("Bonus/{}_{}", taken ? "gift_open" : "gift", Id + 1));
+    UIUtils::SetGray(Icon, taken, "Modules");
     Mark->SetEnabled(taken);
     Number->SetColor(taken ? Color::FromBytes(0xDE, 0xDE, 0xDE) : Color::FromBytes(0xFA, 0xE6, 0xC3));
 }
