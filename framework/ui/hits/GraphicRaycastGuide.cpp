@@ -1,0 +1,7 @@
+#include "framework/ui/hits/GraphicRaycastGuide.h"
+
+namespace KF {
+
+ENGINE_COMPONENT(GraphicRaycastGuide);
+
+}  // namespace KF

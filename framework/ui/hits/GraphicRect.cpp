@@ -1,0 +1,7 @@
+#include "framework/ui/hits/GraphicRect.h"
+
+namespace KF {
+
+ENGINE_COMPONENT(GraphicRect);
+
+}  // namespace KF

@@ -1,0 +1,7 @@
+#include "framework/ui/lists/UIVertical.h"
+
+namespace KF {
+
+ENGINE_COMPONENT(UIVertical);
+
+}  // namespace KF
