@@ -96,7 +96,9 @@ size_t TextLayout::FillLine(size_t first, const TextStyle& style, float limit) {
         if (character.kind == TextCharacter::Kind::Hidden) continue;
 
         if (previous) {
-            const float gap = mFont->Kerning(previous->code, character.code) + style.letterSpacing;
+            const bool atQuad =
+                previous->kind == TextCharacter::Kind::Quad || character.kind == TextCharacter::Kind::Quad;
+            const float gap = (atQuad ? 0 : mFont->Kerning(previous->code, character.code)) + style.letterSpacing;
             character.pen.x += gap * previous->scale * mFontSize;
         }
         x = character.pen.x + character.advance;

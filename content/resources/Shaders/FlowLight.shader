@@ -20,5 +20,7 @@ void main() {
     float last = 1.0 + _SkewRadio + _Lengthlitandlar + sqrt(max(_LittleWidth, 0.0));
     float x = place.x + place.y * _SkewRadio - mix(first, last, fract(_MoveTime * _MoveSpeed / 5.0));
     float light = max(Band(x, _LargeWidth), Band(x + _Lengthlitandlar, _LittleWidth)) * _Power * _FlowlightColor.a;
+    // A drop shadow catches no light.
+    light *= smoothstep(0.6, 0.9, texture(_MainTex, vUv).a);
     outColor = vec4(min(color.rgb + _FlowlightColor.rgb * light * color.a, color.a), color.a);
 }

@@ -23,10 +23,20 @@ void CurvedText::ListFields(Fields& fields) {
 
 void CurvedText::FitCurve() {
     Refresh();
-    if (curveForText.Keys().empty()) return;
-    CurveKey last = curveForText.Keys().back();
-    last.time = GetRect().Size().x;
-    curveForText.MoveKey(curveForText.Keys().size() - 1, last);
+    std::vector<CurveKey> keys = curveForText.Keys();
+    const float width = GetRect().Size().x;
+    if (keys.size() < 2) return;
+    CurveKey& last = keys.back();
+    CurveKey& before = keys[keys.size() - 2];
+    if (width > before.time && last.time > before.time) {
+        // The slopes stretch with the segment; kept as they are, they would swing it far beyond its keys.
+        const float squeeze = (last.time - before.time) / (width - before.time);
+        before.outTangent *= squeeze;
+        last.inTangent *= squeeze;
+    }
+    // A rectangle that has no width yet would put the keys out of order for good.
+    if (width > 0) last.time = width;
+    curveForText = AnimationCurve(std::move(keys));
 }
 
 }  // namespace KF
