@@ -1,3 +1,4 @@
+#include "engine/scene/Revision.h"
 #include "game/services/player/PlayerService.h"
 #include "game/shell/StartScene.h"
 #include "tests/support/PlayTest.h"
@@ -59,6 +60,18 @@ TEST_F(HomeTest, AGainIsCountedUpAndALossShowsAtOnce) {
     PlayerService::Instance().AddGold(-1000, false, true);
     Wait(0.02);
     EXPECT_EQ(TextOf("HomeForm/GoldNode"), "39600");
+}
+
+TEST_F(HomeTest, TheScreenIsStillBetweenTheSweepsOfThePlayTile) {
+    Start();
+    Wait(2);
+    int busyTenths = 0;
+    for (int tenth = 0; tenth < 70; ++tenth) {
+        const uint64_t before = Engine::Revision::sPicture;
+        Wait(0.1);
+        busyTenths += Engine::Revision::sPicture != before;
+    }
+    EXPECT_NEAR(busyTenths, 11, 1);
 }
 
 }  // namespace

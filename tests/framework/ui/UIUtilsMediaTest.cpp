@@ -68,13 +68,13 @@ protected:
 };
 
 TEST_F(UIUtilsMediaTest, GreyIsLoadedOnceAndNeverArrivesAfterItWasTakenBack) {
-    UIUtils::SetGray(*mStage, true, "UI");
-    UIUtils::SetGray(Red(), false, "UI");
+    UIUtils::SetGray(*mStage, true, "Modules");
+    UIUtils::SetGray(Red(), false, "Modules");
     Step();
     EXPECT_FALSE(Red().GetMaterial());
     EXPECT_EQ(mStage->At<Image>("Canvas/Hidden").GetMaterial()->Name(), "GrayImage");
 
-    UIUtils::SetGray(Red(), true, "UI");
+    UIUtils::SetGray(Red(), true, "Modules");
     EXPECT_THAT(UIUtils::CaptureScreenShot({740, 460, 1, 1}, false, "")->ReadPixels().At(0, 0),
                 Testing::LooksLike({76, 76, 76}));
 }
@@ -152,7 +152,7 @@ TEST_F(UIUtilsMediaTest, APartIsBoundToASkeletonByItsBonesNames) {
     Package(AssetUtility::GetModelAsset("Dealer", "Model"), R"(
         <Node name="Dealer">
           <Node name="Arm"/><Node name="Tail"/><Node name="Hip"/>
-          <SkinnedMeshRenderer name="Coat" bones="Hip, Tail, Arm" materials="UI/Material/GrayImage" pos="5 5"/>
+          <SkinnedMeshRenderer name="Coat" bones="Hip, Tail, Arm" materials="Modules/Material/GrayImage" pos="5 5"/>
         </Node>)");
     Node& body = Node::Create("Body");
     const MeshRendererUtils::Bones bones{Node::Create("Arm", &body), Node::Create("Hip", &body)};
@@ -172,7 +172,7 @@ TEST_F(UIUtilsMediaTest, APartIsBoundToASkeletonByItsBonesNames) {
         EXPECT_TRUE(renderer->IsActiveAndEnabled());
     }
     EXPECT_EQ(copy->GetTransform().Position(), Vec3(0));
-    EXPECT_FALSE(Material::Find("UI/Material/GrayImage")->MainTexture());
+    EXPECT_FALSE(Material::Find("Modules/Material/GrayImage")->MainTexture());
 
     auto& helper = body.AddComponent<ShaderHelper>();
     helper.SpriteDefaultMat = std::make_shared<Material>(nullptr, "Shared");
