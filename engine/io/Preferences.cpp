@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Environment.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/fields/Json.h"
@@ -84,7 +85,8 @@ public:
 
     void Update() {
         if (mWriting.valid()) {
-            if (mWriting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            const bool isDone = mWriting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            if (!isDone && !Host().lockstep) return;
             Conclude(mWriting.get());
         }
         if (!mChanged || Time::UnscaledNow() < mNextWrite) return;

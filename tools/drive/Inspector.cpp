@@ -118,13 +118,13 @@ Json Inspector::Tree(std::string_view path) {
     return nodes;
 }
 
-std::vector<std::string> Inspector::ClickablePaths() {
+std::vector<Inspector::Clickable> Inspector::Clickables() {
     const std::vector<OpenForm> forms = OpenForms();
-    std::vector<std::string> paths;
+    std::vector<Clickable> clickables;
     for (const Node* node : NodesOf(forms)) {
-        if (IsClickable(*node)) paths.push_back(PathOf(*node, forms));
+        if (IsClickable(*node)) clickables.push_back({PathOf(*node, forms), ScreenSpace::RectOf(*node).Center()});
     }
-    return paths;
+    return clickables;
 }
 
 }  // namespace Drive

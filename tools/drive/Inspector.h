@@ -28,7 +28,12 @@ Engine::Vec2 TapPoint(std::string_view path);
 /// The active nodes under a path, or of every open form, in draw order.
 Engine::Json Tree(std::string_view path);
 
-/// The nodes of the open forms that a tap would reach now, by path.
-std::vector<std::string> ClickablePaths();
+struct Clickable {
+    std::string path;
+    Engine::Vec2 point;
+};
+
+/// The nodes of the open forms that a tap would reach now.
+std::vector<Clickable> Clickables();
 
 }  // namespace Drive::Inspector
