@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include <SDL_thread.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
@@ -44,7 +46,12 @@ private:
 
     void Send(Order order) {
         // Started late, so that it does not set up SDL at the same moment as the window does.
-        if (!mThread.joinable()) mThread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+        if (!mThread.joinable()) {
+            mThread = std::jthread([this](const std::stop_token& stop) {
+                Serve(stop);
+                SDL_TLSCleanup();  // SDL does this itself only for its own threads
+            });
+        }
         const std::scoped_lock lock(mMutex);
         mOrders.push_back(std::move(order));
         mOrdered.notify_one();

@@ -42,3 +42,11 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, uint32_t sdlFlags)
 }
 
 }  // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps caches in its globals. Were it unloaded with the last context, the leak checker would take
+// them all for leaks, so under the sanitizer libraries stay loaded.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif

@@ -15,6 +15,10 @@ const KFShopInfo& TableBackground::Row() {
     return RowOf<KFShopInfo>(tried != 0 ? tried : PlayerService::Instance().Data.UseBgId());
 }
 
+void TableBackground::Prefetch() {
+    UIUtils::LoadSprite(LocalABGroupManager::Instance().GetDefaultBG(Row()), UIUtils::PathStyle::Texture);
+}
+
 void TableBackground::Refresh(Engine::Image& image, bool keep) {
     const auto OnReplaceBg = [](const auto& /*sprite*/) {
         UpdateResourceEventArgs::Fire(UpdateResourceEventType::CloseLoading);

@@ -11,6 +11,9 @@ namespace TableBackground {
 
 const KFShopInfo& Row();
 
+/// Starts loading its cloth, so that a form which is still loading can open with it.
+void Prefetch();
+
 /// Puts its cloth on an image; the loading layer goes once that is there. With `keep` the old picture stays until then.
 void Refresh(Engine::Image& image, bool keep);
 

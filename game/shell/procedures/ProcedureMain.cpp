@@ -5,6 +5,7 @@
 #include "game/cardgame/GameService.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFRoomInfo.h"
+#include "game/forms/common/TableBackground.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
 #include "game/services/player/PlayerService.h"
@@ -21,6 +22,7 @@ void ProcedureMain::OnEnter(App::ProcedureOwner& procedureOwner) {
     StatisticsService& statistics = StatisticsService::Instance();
     statistics.OnEvent(StatId::kProcedureMain);
     KFNotification::AddNotification(Notification::EventId_ProcedureState, this, &ProcedureMain::OnGameStateChange);
+    if (!hasTable) TableBackground::Prefetch();
     UiManager::Instance().OpenForm(UIFormId::HomeForm);
     if (!std::exchange(hasTable, true)) {
         statistics.CheckNewDay();
