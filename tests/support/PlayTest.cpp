@@ -155,6 +155,16 @@ std::vector<Json> PlayTest::TakeTrace() {
     return std::exchange(mTrace, {});
 }
 
+std::vector<std::string> PlayTest::TakeAnalytics() {
+    std::vector<std::string> events;
+    for (const Json& entry : TakeTrace()) {
+        if (entry.value("method", "") != "onEventCount") continue;
+        const auto [name, parameters] = entry["args"].get<std::array<std::string, 2>>();
+        events.push_back(parameters.empty() ? name : name + " " + parameters);
+    }
+    return events;
+}
+
 void PlayTest::ExpectLogged(std::string_view text) {
     CollectTrace();
     const size_t taken = std::erase_if(

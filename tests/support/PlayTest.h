@@ -68,6 +68,8 @@ protected:
 
     /// The trace since the last call, or since the launch.
     std::vector<Json> TakeTrace();
+    /// The analytics events of TakeTrace: each one's name, and after a space its parameters if it has any.
+    std::vector<std::string> TakeAnalytics();
     /// Takes every complaint in the log that holds the text, and fails the test when there is none.
     void ExpectLogged(std::string_view text);
     /// No open form shows clipped text, a raw text key, an image without a sprite, or a button off the screen.

@@ -104,6 +104,15 @@ TEST_F(GamePrepareServiceTest, TheVeilClosesHoweverTheWaitsOverlap) {
     EXPECT_GE(mViews->Count(Key::GP_ConnectServiceSuccess), 1) << "although the probe fails";
     EXPECT_EQ(Game().PlayerDataList()[ChairID::Down].mName, "Ada");
 
+    prepare.ToConnectService(0);
+    Step(2);
+    prepare.Cancel();
+    prepare.ToConnectService(0);
+    Step(2);
+    mNetwork->Answer("");
+    Wait(0.1);
+    EXPECT_FALSE(veiled()) << "although the abandoned probe was still under way";
+
     prepare.ToMatch();
     Wait(0.15);
     EXPECT_TRUE(veiled());

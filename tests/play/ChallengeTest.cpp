@@ -1,0 +1,113 @@
+#include "game/services/StatId.h"
+#include "game/services/StatisticsService.h"
+#include "game/services/player/PlayerService.h"
+#include "tests/support/PlayTest.h"
+
+namespace KF::Main {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+
+class ChallengeTest : public Testing::PlayTest {
+protected:
+    /// The challenge is offered to those who have played, and the guide would stand in its way.
+    void SetUp() override {
+        Start();
+        for (const int event : {StatId::kLocalGameStart, StatId::kHomeBonusClick, StatId::kHomeRouletteClick}) {
+            StatisticsService::Instance().OnEvent(event);
+        }
+        Start();
+    }
+
+    void OpenWithTheFreeGameSpent() {
+        PlayerService::Instance().Data.SetTodayChallengeState(TodayChallengeState::TodayChallengeStateWin);
+        Tap("HomeForm/BtnChallenge");
+    }
+
+    bool IsFreeGameOffered() {
+        const bool isFree = IsShown("DailyChallengeForm/StartBtn");
+        EXPECT_NE(IsShown("DailyChallengeForm/RetryStartBtn"), isFree);
+        EXPECT_NE(IsShown("DailyChallengeForm/TimeNode"), isFree);
+        return isFree;
+    }
+};
+
+TEST_F(ChallengeTest, TheFirstIsExplainedTheSecondCostsAnAdAndTheNextDayHasAFreeOneAgain) {
+    Tap("HomeForm/BtnChallenge");
+    EXPECT_TRUE(IsShown("DailyChallengeForm/Toggle3/On"));
+    ExpectPresentable();
+    Tap("DailyChallengeForm/StartBtn");
+    Until("DailyChallengeHelpForm");
+    Wait(20);
+    ExpectPresentable();
+    EXPECT_EQ(State()["game"]["bids"][0], 0);
+    Tap("DailyChallengeHelpForm/CloseBtn");
+    EXPECT_EQ(Until("Super8GameBid GameBidForm"), "Super8GameBid");
+    WaitForTurn();
+    EXPECT_EQ(State()["game"]["bids"][0], 8);
+    PlayUntil("GameRoundFinalResultForm");
+    const Json scores = State()["game"]["scores"];
+    for (int deal = 0; deal < 3; ++deal) EXPECT_THAT(scores[deal][0].get<float>(), testing::AnyOf(-8, testing::Ge(8)));
+    EXPECT_EQ(scores[3][0], 0);
+    Wait(1);
+    Tap("RewardForm/CloseButton");
+
+    StartLater(1h);
+    Tap("HomeForm/BtnChallenge");
+    EXPECT_FALSE(IsFreeGameOffered());
+    ExpectPresentable();
+    Tap("DailyChallengeForm/Toggle5");
+    Tap("DailyChallengeForm/RetryStartBtn");
+    EXPECT_EQ(Until("Super8GameBid DailyChallengeHelpForm"), "Super8GameBid");
+    EXPECT_EQ(PlayerService::Instance().GetRoundNumPerGame(true), 5);
+
+    StartLater(12h);
+    Tap("HomeForm/BtnChallenge");
+    EXPECT_TRUE(IsFreeGameOffered());
+    EXPECT_TRUE(IsShown("DailyChallengeForm/Toggle5/On"));
+}
+
+TEST_F(ChallengeTest, AnAdThatIsSkippedStartsNothingAndASilentOneHoldsTheFormForTwoSeconds) {
+    OpenWithTheFreeGameSpent();
+    Do("ads skip");
+    Tap("DailyChallengeForm/RetryStartBtn");
+    Until("MsgDialog");
+    EXPECT_EQ(State()["procedure"], "ProcedureMain");
+
+    Do("ads silent");
+    TakeTrace();
+    Tap("DailyChallengeForm/RetryStartBtn");
+    Tap("DailyChallengeForm/RetryStartBtn");
+    Tap("DailyChallengeForm/CloseBtn");
+    EXPECT_THAT(TakeAnalytics(), Contains(testing::StartsWith("challenge_adclick")).Times(1));
+    Wait(1.1);
+    Tap("DailyChallengeForm/CloseBtn");
+    EXPECT_FALSE(IsOpen("DailyChallengeForm"));
+}
+
+TEST_F(ChallengeTest, TheCountdownRunsToMidnightWhichFreesTheNextOpening) {
+    OpenWithTheFreeGameSpent();
+    EXPECT_THAT(TextOf("DailyChallengeForm/TimeText"), testing::StartsWith("11:59:5"));
+    Tap("DailyChallengeForm/HelpBtn");
+    Tap("DailyChallengeHelpForm/CloseBtn");
+    Do("clock 43200");
+    Wait(1.1);
+    EXPECT_EQ(TextOf("DailyChallengeForm/TimeText"), "00:00:00");
+    Tap("DailyChallengeForm/CloseBtn");
+    Tap("HomeForm/BtnChallenge");
+    EXPECT_TRUE(IsFreeGameOffered());
+}
+
+TEST_F(ChallengeTest, WithoutANetworkThereIsANoticeInstead) {
+    Configure(R"({"network": "none"})");
+    Start();
+    Tap("HomeForm/BtnChallenge");
+    EXPECT_FALSE(IsOpen("DailyChallengeForm"));
+    ExpectPresentable();
+    Tap("ConnectNetworkForm/OkBtn");
+    EXPECT_FALSE(IsOpen("ConnectNetworkForm"));
+}
+
+}  // namespace
+}  // namespace KF::Main
