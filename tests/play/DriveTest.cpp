@@ -46,10 +46,10 @@ TEST_F(DriveTest, ATapGoesThroughTheHitTest) {
 }
 
 TEST_F(DriveTest, TheProgramAnswersLineForLineAndRepeatsItself) {
-    const std::string script = "until HomeForm\nnonsense\ntap HomeForm/BtnLocal\nwait 8\nstate\ntree\ntrace\n";
+    const std::string script = "until HomeForm\nnonsense\nwait 1\ntap HomeForm/BtnLocal\nwait 8\nstate\ntree\ntrace\n";
     const auto first = RunProgram("drive --seed 7", script);
     EXPECT_EQ(first.status, 0);
-    EXPECT_EQ(std::ranges::count(first.output, '\n'), 7);
+    EXPECT_EQ(std::ranges::count(first.output, '\n'), 8);
     EXPECT_EQ(RunProgram("drive --seed 7", script).output, first.output);
     EXPECT_NE(RunProgram("drive --seed 8", script).output, first.output);
 }
