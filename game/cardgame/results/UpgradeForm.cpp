@@ -47,7 +47,8 @@ void UpgradeForm::OnInit(const std::any& userData) {
 void UpgradeForm::OnOpen(const std::any& userData) {
     KFForm::OnOpen(userData);
     const UserData& player = PlayerService::Instance().Data;
-    UIUtils::ReplaceImageInAtlas(Icon, fmt::format("Common_Head/touxiang{}", player.IconId()));
+    UIUtils::GetNetImage(player.Icon(), Icon, "Common_Head", fmt::format("touxiang{}", player.IconId()), {}, {}, "UI",
+                         false);
 
     const auto* oldLevel = std::any_cast<std::string>(&userData);
     FromLevel->SetText(oldLevel ? *oldLevel : "");
