@@ -18,6 +18,7 @@
 #include "game/shell/UiManager.h"
 #include "tools/drive/CommandError.h"
 #include "tools/drive/Inspector.h"
+#include "tools/drive/StandIn.h"
 #include "tools/drive/StateReport.h"
 
 namespace Drive {
@@ -27,6 +28,8 @@ using namespace Engine;
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kUntilLimitSeconds = 600;
+constexpr int kPlayLimitSeconds = 3600;
+constexpr int kFramesBetweenMoves = 6;
 constexpr double kLongestWait = 24 * 3600;
 constexpr double kLongestClockJump = 10 * 365 * 24 * 3600.0;
 
@@ -92,13 +95,13 @@ Driver::Driver(const Desktop::Options& options, bool drawsEveryFrame)
 
 Driver::Command Driver::CommandNamed(std::string_view name) {
     return ParseChoice<Command>(
-        name, {{"wait", &Driver::Wait},       {"until", &Driver::Until},    {"tap", &Driver::Tap},
-               {"press", &Driver::Press},     {"move", &Driver::Move},      {"release", &Driver::Release},
-               {"type", &Driver::Type},       {"open", &Driver::Open},      {"send", &Driver::Send},
-               {"ads", &Driver::Ads},         {"store", &Driver::Store},    {"clock", &Driver::MoveClock},
-               {"pause", &Driver::Pause},     {"resume", &Driver::Resume},  {"quit", &Driver::Quit},
-               {"setting", &Driver::Setting}, {"shot", &Driver::Shot},      {"tree", &Driver::Tree},
-               {"state", &Driver::State},     {"trace", &Driver::TakeTrace}});
+        name, {{"wait", &Driver::Wait},       {"until", &Driver::Until},     {"play", &Driver::Play},
+               {"tap", &Driver::Tap},         {"press", &Driver::Press},     {"move", &Driver::Move},
+               {"release", &Driver::Release}, {"type", &Driver::Type},       {"open", &Driver::Open},
+               {"send", &Driver::Send},       {"ads", &Driver::Ads},         {"store", &Driver::Store},
+               {"clock", &Driver::MoveClock}, {"pause", &Driver::Pause},     {"resume", &Driver::Resume},
+               {"quit", &Driver::Quit},       {"setting", &Driver::Setting}, {"shot", &Driver::Shot},
+               {"tree", &Driver::Tree},       {"state", &Driver::State},     {"trace", &Driver::TakeTrace}});
 }
 
 Json Driver::Execute(std::string_view line) {
@@ -129,19 +132,31 @@ Json Driver::Wait(std::string_view seconds) {
 }
 
 Json Driver::Until(std::string_view names) {
+    return RunUntil(names, kUntilLimitSeconds, [this] { Frame(); });
+}
+
+Json Driver::Play(std::string_view names) {
+    return RunUntil(names, kPlayLimitSeconds, [this, steps = 0]() mutable {
+        const auto path = ++steps % kFramesBetweenMoves == 0 ? StandIn::NextTap() : std::nullopt;
+        // What is still hidden or covered is tried again later.
+        if (!path || Execute("tap " + *path)["ok"] == false) Frame();
+    });
+}
+
+Json Driver::RunUntil(std::string_view names, int limitSeconds, const std::function<void()>& step) {
     const std::vector<std::string_view> wanted = Words(names);
-    if (wanted.empty()) throw CommandError("until needs the name of a form or event");
+    if (wanted.empty()) throw CommandError("the name of a form or event is needed");
 
     std::string hit = FirstOpenForm(wanted);
     const Scope waiting;
     mTrace.eventDelivered.Connect(waiting, [&](const std::string& key) {
         if (hit.empty() && std::ranges::count(wanted, key) > 0) hit = key;
     });
-    for (int frame = 0; hit.empty() && frame < kUntilLimitSeconds * kFramesPerSecond; ++frame) {
-        Frame();
+    for (int frame = 0; hit.empty() && frame < limitSeconds * kFramesPerSecond; ++frame) {
+        step();
         if (hit.empty()) hit = FirstOpenForm(wanted);
     }
-    if (hit.empty()) throw CommandError(fmt::format("none of '{}' came within {} s", names, kUntilLimitSeconds));
+    if (hit.empty()) throw CommandError(fmt::format("none of '{}' came within {} s", names, limitSeconds));
     return {{"hit", hit}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -30,6 +31,7 @@ private:
 
     Engine::Json Wait(std::string_view seconds);
     Engine::Json Until(std::string_view names);
+    Engine::Json Play(std::string_view names);
     Engine::Json Tap(std::string_view path);
     Engine::Json Press(std::string_view point);
     Engine::Json Move(std::string_view point);
@@ -48,6 +50,9 @@ private:
     Engine::Json Tree(std::string_view path);
     Engine::Json State(std::string_view);
     Engine::Json TakeTrace(std::string_view);
+
+    /// Repeats the step, which runs at least one frame, until a form or event of one of the names has come.
+    Engine::Json RunUntil(std::string_view names, int limitSeconds, const std::function<void()>& step);
 
     std::shared_ptr<Engine::ManualClock> mClock;
     std::shared_ptr<Engine::Network> mNetwork;
