@@ -24,11 +24,6 @@ protected:
         WaitForTurn();
     }
 
-    void EnterRoom(int roomId) {
-        namespace Key = Constant::Notification;
-        KFNotification::Push(nullptr, Key::EventId_ProcedureState, Key::ProcedureStateGame, roomId);
-    }
-
     static const GameBase& Game() { return GameService::Instance().CurGame(); }
     static int CardsHeld() { return static_cast<int>(Game().GetMyHandCardsArr().size()); }
 

@@ -1,8 +1,9 @@
 #include "tests/support/PlayTest.h"
 
-#include "game/shell/KFForm.h"
-#include "game/shell/UiManager.h"
+#include "framework/core/KFNotification.h"
+#include "game/Constant.h"
 #include "tools/drive/Inspector.h"
+#include "tools/drive/StandIn.h"
 
 namespace Testing {
 
@@ -97,6 +98,11 @@ void PlayTest::StartLocalGame() {
     Wait(0.3);
 }
 
+void PlayTest::EnterRoom(int roomId) {
+    namespace Key = KF::Main::Notification;
+    KF::KFNotification::Push(nullptr, Key::EventId_ProcedureState, Key::ProcedureStateGame, roomId);
+}
+
 void PlayTest::ConfirmBid() {
     RunUntil([&] { return IsOpen("GameBidForm"); }, [] {});
     Wait(0.3);
@@ -104,13 +110,7 @@ void PlayTest::ConfirmBid() {
 }
 
 std::vector<std::string> PlayTest::PlayableCards() {
-    std::vector<std::string> paths;
-    const KF::Main::KFForm* form = KF::Main::UiManager::Instance().GetForm(KF::Main::UIFormId::GameForm);
-    if (!form) return paths;
-    for (const Engine::Node* card : form->GetNode().At("HandCards").Children()) {
-        if (card->At("ImgCard/ImgPlayable").IsActiveInHierarchy()) paths.push_back("GameForm/" + card->Name());
-    }
-    return paths;
+    return Drive::StandIn::PlayableCards();
 }
 
 void PlayTest::WaitForTurn() {
@@ -124,18 +124,10 @@ void PlayTest::PlayCard() {
     Wait(0.05);
 }
 
-void PlayTest::MakeMove() {
-    if (IsOpen("GameBidForm")) return ConfirmBid();
-    if (IsOpen("GameRoundResultForm")) {
-        // The bid screen closes the sheet by itself, unless that holds it back for an ad.
-        Try("tap GameRoundResultForm/CloseButton");
-    } else if (const std::vector<std::string> cards = PlayableCards(); !cards.empty()) {
-        Do("tap " + cards.front());
-    }
-}
-
 void PlayTest::PlayUntil(const std::function<bool()>& done) {
-    RunUntil(done, [this] { MakeMove(); });
+    RunUntil(done, [this] {
+        if (const auto path = Drive::StandIn::NextTap()) Try("tap " + *path);
+    });
 }
 
 void PlayTest::PlayUntil(std::string_view form) {
@@ -170,6 +162,16 @@ void PlayTest::ExpectLogged(std::string_view text) {
     const size_t taken = std::erase_if(
         mComplaints, [&](const std::string& complaint) { return complaint.find(text) != std::string::npos; });
     EXPECT_GT(taken, 0U) << "Not in the log: " << text;
+}
+
+std::vector<std::string> PlayTest::TakeShownAds() {
+    std::vector<std::string> placements;
+    for (const Json& entry : TakeTrace()) {
+        if (entry.value("method", "") != "ShowConfigAd") continue;
+        const std::string placement = Json::parse(entry["args"][0].get<std::string>())["mCpPlaceId"];
+        if (placement.starts_with('i') || placement.starts_with('r')) placements.push_back(placement);
+    }
+    return placements;
 }
 
 void PlayTest::ExpectPresentable() {

@@ -54,6 +54,8 @@ protected:
 
     /// From the home screen to the first bid screen of a local game.
     void StartLocalGame();
+    /// From the home screen into any room, without the screens that lead there.
+    static void EnterRoom(int roomId);
     /// Waits for the bid screen, and confirms what it shows.
     void ConfirmBid();
     /// The paths of the hand's cards that may be played now.
@@ -72,6 +74,8 @@ protected:
     std::vector<std::string> TakeAnalytics();
     /// Takes every complaint in the log that holds the text, and fails the test when there is none.
     void ExpectLogged(std::string_view text);
+    /// The placements of the interstitials and videos that TakeTrace has the shell show.
+    std::vector<std::string> TakeShownAds();
     /// No open form shows clipped text, a raw text key, an image without a sprite, or a button off the screen.
     void ExpectPresentable();
 
@@ -79,8 +83,6 @@ protected:
     TempFolder mData;
 
 private:
-    /// Does what the table is waiting for, if anything.
-    void MakeMove();
     /// Repeats `step` between short waits; throws when `done` stays false for twenty minutes.
     void RunUntil(const std::function<bool()>& done, const std::function<void()>& step);
     void CollectTrace();
