@@ -61,6 +61,7 @@ void Play(const Options& options) {
                             .display = window,
                             .audio = AudioOutput::ForDevice(),
                             .network = Network::ForSystem({.reachability = options.config.FixedReachability()})});
+    Application::UrlRequested().Connect(terminal, &WindowDisplay::OpenInBrowser);
     RunFrames(host.GetRuntime(), *window, *clock);
 }
 

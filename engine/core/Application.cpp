@@ -10,6 +10,7 @@ namespace {
 struct HostRequests {
     bool quit = false;
     int frameRate = 60;
+    Signal<const std::string&> url;
 };
 
 }  // namespace
@@ -20,6 +21,14 @@ void Application::RequestQuit() {
 
 bool Application::IsQuitRequested() {
     return PerRun<HostRequests>().quit;
+}
+
+void Application::OpenUrl(const std::string& url) {
+    UrlRequested().Emit(url);
+}
+
+Signal<const std::string&>& Application::UrlRequested() {
+    return PerRun<HostRequests>().url;
 }
 
 int Application::TargetFrameRate() {

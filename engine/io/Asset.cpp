@@ -1,18 +1,10 @@
 #include "engine/io/Asset.h"
 
 #include <filesystem>
-#include <unordered_map>
 
-#include "engine/core/PerRun.h"
+#include "engine/io/AssetCache.h"
 
 namespace Engine {
-namespace {
-
-struct AssetCache {
-    std::unordered_map<std::string, std::shared_ptr<Asset>> byPath;
-};
-
-}  // namespace
 
 std::string Assets::NameOf(std::string_view path) {
     return std::filesystem::path(path).stem().string();

@@ -14,6 +14,7 @@
 #include "engine/ui/input/Input.h"
 #include "engine/ui/input/PointerRelay.h"
 #include "framework/core/GameEntryBase.h"
+#include "game/forms/common/ConfirmForm.h"
 #include "tools/drive/CommandError.h"
 
 namespace Drive {
@@ -85,6 +86,7 @@ std::vector<OpenForm> Inspector::OpenForms() {
     for (App::UIForm* form : KF::GameEntryBase::UI->GetAllLoadedUIForms()) {
         forms.push_back({form->Name(), &form->GetNode()});
     }
+    if (const auto& early = KF::Main::ConfirmForm::CurEarlyForm) forms.push_back({"ConfirmForm", &early->GetNode()});
     return forms;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Worker.h"
+#include "engine/io/AssetCache.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 
@@ -29,10 +30,6 @@ bool FileMatchesStamp(const std::filesystem::path& file, const FileStamp& stamp)
     } catch (const FileError&) {
         return false;
     }
-}
-
-std::string_view FolderOfResource(std::string_view name) {
-    return name.substr(0, name.rfind('/'));
 }
 
 }  // namespace
@@ -223,15 +220,11 @@ std::optional<size_t> ResourceUpdater::NextMissing(const std::string& group) con
 }
 
 void ResourceUpdater::LayOverPackage(const std::string& group) const {
-    std::set<std::string_view> changedFolders;
     for (const Entry& entry : mEntries) {
         if (entry.place != Place::Stored || entry.info.Group != group) continue;
         Files::Overlay(entry.info.Name, StoredPathOf(entry.info.Name));
-        changedFolders.insert(FolderOfResource(entry.info.Name));
-    }
-    // Its neighbours too: an atlas that is already loaded holds on to the old picture.
-    for (const Entry& entry : mEntries) {
-        if (changedFolders.contains(FolderOfResource(entry.info.Name))) Assets::Forget(entry.info.Name);
+        // Any loaded asset may hold on to the old file: an atlas to its picture, a layout to that atlas or the theme.
+        AssetCache::ForgetAll();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/scene/Revision.h"
@@ -84,6 +85,10 @@ GlDevice& WindowDisplay::Gl() {
 
 void WindowDisplay::Swap() {
     SDL_GL_SwapWindow(mWindow->Sdl());
+}
+
+void WindowDisplay::OpenInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Can not open '{}': {}", url, SDL_GetError());
 }
 
 std::string WindowDisplay::ClipboardText() const {

@@ -38,6 +38,9 @@ public:
     /// Sleeps for what is left of the frame at the target frame rate; while minimised, until something happens.
     void WaitForNextFrame();
 
+    /// No shell sees the address. A failure is logged.
+    static void OpenInBrowser(const std::string& url);
+
     bool IsLive() const override { return true; }
     bool CanShow() const override { return mWindow && !mMinimised; }
     glm::ivec2 SurfaceSize() const override { return mSurface; }

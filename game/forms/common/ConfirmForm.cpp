@@ -1,12 +1,27 @@
 #include "game/forms/common/ConfirmForm.h"
 
 #include "framework/core/KFDebug.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/startup/BuiltinDataComponentGame.h"
 
 namespace KF::Main {
 
 using namespace Engine;
 
 ENGINE_COMPONENT(ConfirmForm);
+
+void ConfirmForm::OpenEarly(ConfirmData question) {
+    if (CurEarlyForm) CurEarlyForm->CloseEarly();
+    const Layout& layout = GameEntry::BuiltinDataGame->ConfirmFormTemplate();
+    CurEarlyForm = BuiltinDataComponentGame::Show(layout).Require<ConfirmForm>();
+    CurEarlyForm->OnInit({});
+    CurEarlyForm->OnOpen(std::move(question));
+}
+
+void ConfirmForm::CloseEarly() {
+    OnClose(false, {});
+    GetNode().Destroy();
+}
 
 void ConfirmForm::OnInit(const std::any& userData) {
     KFForm::OnInit(userData);
@@ -35,7 +50,11 @@ void ConfirmForm::OnOpen(const std::any& userData) {
 void ConfirmForm::OnClick(bool isConfirm) {
     // The dialog closes first, so that the action may ask again.
     const auto action = std::exchange(mConfirmData.mAction, nullptr);
-    Close();
+    if (CurEarlyForm.Get() == this) {
+        CloseEarly();
+    } else {
+        Close();
+    }
     if (action) action(isConfirm);
 }
 

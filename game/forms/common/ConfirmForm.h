@@ -11,6 +11,12 @@ namespace KF::Main {
 /// A question with one or two answers. Opened with a ConfirmData.
 class ConfirmForm : public KFForm {
 public:
+    /// The dialog of OpenEarly, while it is open.
+    static inline Engine::Handle<ConfirmForm> CurEarlyForm;
+
+    /// Asks before the form table is loaded: from the scene's template, without the form manager.
+    static void OpenEarly(ConfirmData question);
+
     void OnClick(bool isConfirm);
 
 protected:
@@ -18,6 +24,8 @@ protected:
     void OnOpen(const std::any& userData) override;
 
 private:
+    void CloseEarly();
+
     Engine::Handle<Engine::Text> mTextTips;
     std::optional<UIButton> mBtnNo;
     std::optional<UIButton> mBtnOkay;

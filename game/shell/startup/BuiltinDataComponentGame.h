@@ -12,6 +12,8 @@ class BuiltinDataComponentGame : public App::Manager {
 public:
     const Engine::Layout& UpdateResourceFormTemplate() const { return *m_UpdateResourceFormTemplate; }
     const Engine::Layout& ConfirmFormTemplate() const { return *m_ConfirmFormTemplate; }
+    /// A copy of one of them on the screen, above the loading layer.
+    static Engine::Node& Show(const Engine::Layout& formTemplate);
 
     void ListFields(Engine::Fields& fields) override;
 
