@@ -1,4 +1,5 @@
 #include "engine/scene/Revision.h"
+#include "framework/core/time/KFTimeUtils.h"
 #include "game/services/player/PlayerService.h"
 #include "game/shell/StartScene.h"
 #include "tests/support/PlayTest.h"
@@ -48,6 +49,35 @@ TEST_F(HomeTest, TheDayTurnsOnceAtMidnightInUtcPlusEight) {
     spendTheBonus();
     StartLater(1h);
     EXPECT_FALSE(IsShown("HomeForm/BtnBonus"));
+}
+
+TEST_F(HomeTest, StoredValuesOutsideTheTablesAndTheCalendarDoNotStopTheStart) {
+    for (const auto& [storedLevel, level] : {std::pair(999, "50"), std::pair(-1, "0")}) {
+        Start();
+        UserData& player = PlayerService::Instance().Data;
+        player.SetLevel(storedLevel);
+        player.SetTodayGetBonue(-3);
+        player.SetFreeRouletteTime(storedLevel > 0 ? INT64_MAX : INT64_MIN);
+        Start();
+        ExpectLogged(fmt::format("The stored level {}", storedLevel));
+        EXPECT_EQ(TextOf("HomeForm/ImgLv"), level);
+        EXPECT_EQ(Player()["mTodayGetBonue"], 0);
+        EXPECT_EQ(Gold(), 40000);
+        Tap("HomeForm/BtnRoulette");
+        EXPECT_TRUE(IsOpen("RouletteForm"));
+    }
+}
+
+TEST_F(HomeTest, TheWheelCountsDownToItsFreeSpin) {
+    Start();
+    PlayerService::Instance().Data.SetFreeRouletteTime(KFTimeUtils::CurrentTimeMillis() + 90'500);
+    PlayerService::Instance().AddGold(0, false, true);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("HomeForm/BtnRoulette/CountDown"), "01:30");
+    EXPECT_FALSE(IsShown("HomeForm/BtnRoulette/Red"));
+    Do("clock 91");
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("HomeForm/BtnRoulette/CountDown"));
 }
 
 TEST_F(HomeTest, AGainIsCountedUpAndALossShowsAtOnce) {

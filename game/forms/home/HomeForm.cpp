@@ -12,6 +12,7 @@
 #include "game/services/LocalABGroupManager.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
+#include "game/services/StoredTime.h"
 #include "game/services/missions/MissionService.h"
 #include "game/services/player/PlayerService.h"
 #include "game/services/player/TrySkinDataManager.h"
@@ -35,8 +36,7 @@ bool HasStartedAGame() {
 }
 
 TimeSpan TimeToFreeSpin() {
-    return TimeSpan::FromMilliseconds(static_cast<double>(PlayerService::Instance().Data.FreeRouletteTime()) -
-                                      static_cast<double>(KFTimeUtils::CurrentTimeMillis()));
+    return StoredDateTime(PlayerService::Instance().Data.FreeRouletteTime()) - KFTimeUtils::CurrentNetTime();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/setting/SettingComponent.h"
+#include "engine/core/Log.h"
 #include "framework/core/KFNotification.h"
 #include "game/Constant.h"
 #include "game/cardgame/GameService.h"
@@ -38,6 +39,17 @@ int64_t PowerOfTen(int exponent) {
     return power;
 }
 
+/// The screens look rows up by the level and by the day's claims, so a stored value outside the table is pulled in.
+void FitToLevelTable(UserData& data) {
+    data.SetTodayGetBonue(std::max(data.TodayGetBonue(), 0));
+    const auto levels = AllRows<KFLevelInfo>();
+    if (levels.empty() || FindRow<KFLevelInfo>(data.Level())) return;
+    const auto distance = [&](const KFLevelInfo* row) { return std::abs(int64_t{row->Id()} - data.Level()); };
+    const int nearest = std::ranges::min(levels, {}, distance)->Id();
+    Engine::Log::Warning("The stored level {} is not in the table LevelInfo. It is now {}.", data.Level(), nearest);
+    data.SetLevel(nearest);
+}
+
 }  // namespace
 
 void PlayerService::InitData() {
@@ -65,7 +77,7 @@ void PlayerService::LoadRecord() {
     auto& settings = *GameEntry::Setting;
     const bool loaded = settings.RestoreObject(kUserDataKey, Data);
     Data.SetNewGamePlayer(!loaded);
-    if (loaded) return;
+    if (loaded) return FitToLevelTable(Data);
     Data.SetName(settings.GetString("PlayerName", ""));
     Data.SetIconId(settings.GetInt("PlayerHead", 1));
     Data.SetGold(kStartingGold);
