@@ -1,5 +1,8 @@
 #include "app/localization/LocalizationComponent.h"
+#include "app/setting/SettingComponent.h"
+#include "app/ui/UIForm.h"
 #include "engine/io/TextAsset.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -14,8 +17,10 @@
 #include "game/shell/KFForm.h"
 #include "game/shell/SoundExtension.h"
 #include "game/shell/Texts.h"
+#include "game/shell/UIExtension.h"
 #include "game/shell/UiManager.h"
 #include "game/shell/localization/LocalizationJsonHelper.h"
+#include "game/shell/localization/SettingManager.h"
 #include "game/shell/localization/XmlLocalizationHelper.h"
 #include "tests/support/PlayTest.h"
 
@@ -27,6 +32,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using ShellTest = Testing::PlayTest;
+
+/// Empty while the loading screen shows no failure.
+std::string LoadingFailure() {
+    const auto& message = Scene::Current().Root().At<Text>("Builtin/UI/UI Form Instances/LoadingLayer/Failure/Text");
+    return message.IsActiveAndEnabled() ? message.GetText() : "";
+}
 
 TEST_F(ShellTest, AnAnswerMayAskAgainAndALaterQuestionDoesNotTakeOver) {
     Start();
@@ -135,9 +146,67 @@ TEST_F(ShellTest, ADamagedTableIsNamedOnTheLoadingScreen) {
     ExpectLogged("Can not load data table '" + path);
     ExpectLogged("Can not parse data");
     EXPECT_EQ(State()["procedure"], "ProcedurePreload");
-    const auto& message = Scene::Current().Root().At<Text>("Builtin/UI/UI Form Instances/LoadingLayer/Failure/Text");
-    EXPECT_TRUE(message.IsActiveAndEnabled());
-    EXPECT_THAT(message.GetText(), HasSubstr(path));
+    EXPECT_THAT(LoadingFailure(), HasSubstr(path));
+}
+
+TEST_F(ShellTest, AHomeScreenThatWillNotOpenIsNamedOnTheLoadingScreen) {
+    Launch();
+    const std::string path = AssetUtility::GetUIFormAsset("HomeForm", "Home", "UI");
+    Assets::Cached(path, [] { return Layout::Parse(R"(<HomeForm name="HomeForm"/>)"); });
+    Wait(1);
+    ExpectLogged("ImgBg");
+    ExpectLogged("Can not open UI form '" + path);
+    EXPECT_THAT(LoadingFailure(), HasSubstr(path));
+}
+
+TEST_F(ShellTest, AnAwaitedOpeningEndsWithItsOwnFormOrItsFailure) {
+    Start();
+    UIExtension::InitEvent();
+    for (const char* instance : {"loaded", "reused"}) {
+        SCOPED_TRACE(instance);
+        UiManager::Instance().ShowTips("Not this one");
+        const auto opening = UIExtension::AwaitOpenUIForm(UIFormId::ConnectingForm);
+        Wait(0.1);
+        ASSERT_TRUE(opening.IsCompleted());
+        EXPECT_EQ(&opening.Result()->Logic(), UiManager::Instance().GetForm(UIFormId::ConnectingForm));
+        UiManager::Instance().CloseForm(UIFormId::ConnectingForm);
+        Wait(0.1);
+    }
+
+    Assets::Cached(AssetUtility::GetUIFormAsset("RateForm", "Rate", "UI"), [] { return Layout::Parse("<Node/>"); });
+    const auto failing = UIExtension::AwaitOpenUIForm(UIFormId::RateForm);
+    Wait(0.1);
+    ExpectLogged("has no UIFormLogic");
+    ExpectLogged("RateForm");
+    EXPECT_TRUE(failing.IsCompleted());
+    EXPECT_THROW(failing.Result(), App::AppError);
+    EXPECT_TRUE(UiManager::Instance().OpenForm(UIFormId::SkinTryFreeForm)) << "the group is free again";
+}
+
+TEST_F(ShellTest, TheGameSpeaksEnglishWhateverLanguageIsStored) {
+    Start();
+    for (const auto& [stored, kept] : {std::pair("French", "English"), {"Korean", "Korean"}, {"Elvish", "Elvish"}}) {
+        GameEntry::Setting->SetString("Setting.Language", stored);
+        Start();
+        EXPECT_EQ(Do("setting Setting.Language")["value"], kept);
+        EXPECT_EQ(GameEntry::Localization->GetLanguage(), App::Language::English);
+    }
+    ExpectLogged("language error ='Elvish'");
+}
+
+TEST_F(ShellTest, AnotherDictionaryReplacesTheTextsAndAMissingOneIsNamed) {
+    Start();
+    Assets::Cached(AssetUtility::GetDictionaryAsset("Other", KFLoadType::Json), [] {
+        return std::make_shared<TextAsset>("Other", R"([{"Language": "English", "NeedMoreGoldKey": "Broke"}])");
+    });
+    SettingManager::Instance().LoadDictionary("Other");
+    Wait(0.1);
+    EXPECT_EQ(Localized("NeedMoreGoldKey"), "Broke");
+    EXPECT_FALSE(GameEntry::Localization->HasRawString("VideoFailedKey"));
+
+    SettingManager::Instance().LoadDictionary("Missing");
+    Wait(0.1);
+    ExpectLogged("Can not load dictionary '" + AssetUtility::GetDictionaryAsset("Missing", KFLoadType::Json));
 }
 
 TEST_F(ShellTest, BothDictionaryFormsTakeOnlyTheCurrentLanguage) {

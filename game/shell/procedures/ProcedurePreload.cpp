@@ -6,7 +6,6 @@
 #include "app/resource/ResourceComponent.h"
 #include "app/setting/SettingComponent.h"
 #include "app/table/DataTableComponent.h"
-#include "app/ui/UIComponent.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Atlas.h"
@@ -99,9 +98,6 @@ void ProcedurePreload::Subscribe() {
     On<App::LoadDictionaryFailureEventArgs>([this](const auto& event) {
         if (App::IsUserData(event.UserData, this))
             StopTheStart("dictionary", event.DictionaryAssetName, event.ErrorMessage);
-    });
-    On<App::OpenUIFormFailureEventArgs>([](const auto& event) {
-        UpdateResourceEventArgs::Fire(UpdateResourceEventType::LoadFailure, event.UIFormAssetName);
     });
     On<App::ShowEntityFailureEventArgs>(
         [](const auto& event) { Log::Error("Show entity failure with error message '{0}'.", event.ErrorMessage); });

@@ -17,6 +17,7 @@ ENGINE_COMPONENT(LoadingLayer);
 
 void LoadingLayer::OnStart() {
     KFNotification::AddNotification(UpdateResourceEventArgs::EventId, this, &LoadingLayer::OnEventHandle);
+    KFNotification::AddNotification(App::OpenUIFormFailureEventArgs::EventId, this, &LoadingLayer::OnOpenUIFormFailure);
     mImgBg1 = GetNode().At<Image>("ImgBg");
     LoadNode = GetNode().At("LoadSlider");
     LoadSlider = LoadNode->At<Image>("Fill Area/Fill");
@@ -55,6 +56,11 @@ void LoadingLayer::OnEventHandle(const UpdateResourceEventArgs& event) {
         case UpdateResourceEventType::CloseLoading: GetNode().Destroy(); break;
         default: break;
     }
+}
+
+// The forms that open while this layer shows are the ones that were to replace it.
+void LoadingLayer::OnOpenUIFormFailure(const App::OpenUIFormFailureEventArgs& event) {
+    ShowFailure(event.UIFormAssetName);
 }
 
 void LoadingLayer::ShowFailure(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/ui/UIComponent.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/shell/startup/UpdateResourceEventArgs.h"
 
@@ -18,6 +19,7 @@ protected:
 
 private:
     void OnEventHandle(const UpdateResourceEventArgs& event);
+    void OnOpenUIFormFailure(const App::OpenUIFormFailureEventArgs& event);
     void FitBackground();
     void ShowFailure(const std::string& path);
     Engine::Routine Creep();
