@@ -13,7 +13,9 @@ ENGINE_COMPONENT(UIEntity);
 
 void UIEntity::OnInit(const std::any& userData) {
     Entity::OnInit(userData);
-    for (Drawable* drawable : GetNode().GetComponentsInChildren<Drawable>()) mDrawables.emplace_back(drawable);
+    for (Drawable* drawable : GetNode().GetComponentsInChildren<Drawable>()) {
+        mParts.push_back({drawable, drawable->SortingOrder()});
+    }
 }
 
 void UIEntity::OnShow(const std::any& userData) {
@@ -27,14 +29,14 @@ void UIEntity::OnShow(const std::any& userData) {
     GetNode().SetParent(&form);
     GetNode().SetLayer(Layer::UI);
     UIData->Parent->AttachEntity.emplace_back(this);
-    ShiftOrder(form.GetComponentInParent<Canvas>()->SortingOrder());
+    LiftBy(form.GetComponentInParent<Canvas>()->SortingOrder());
 }
 
 void UIEntity::Despawn() {
     GetNode().SetParent(&GetEntity().GroupNode());
     if (UIData && UIData->Parent) std::erase(UIData->Parent->AttachEntity, Handle<UIEntity>(this));
     EntityExtensionBase::HideEntity(*GameEntry::Entity, *this);
-    ShiftOrder(-changeOrder);
+    LiftBy(0);
 }
 
 void UIEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -42,10 +44,9 @@ void UIEntity::OnHide(bool isShutdown, const std::any& userData) {
     if (UIData) UIData->Parent = nullptr;
 }
 
-void UIEntity::ShiftOrder(int by) {
-    changeOrder += by;
-    for (const Handle<Drawable>& drawable : mDrawables) {
-        if (drawable) drawable->SetSortingOrder(drawable->SortingOrder() + by);
+void UIEntity::LiftBy(int changeOrder) {
+    for (const auto& [drawable, ownOrder] : mParts) {
+        if (drawable) drawable->SetSortingOrder(ownOrder + changeOrder);
     }
 }
 

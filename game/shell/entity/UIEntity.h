@@ -29,11 +29,16 @@ protected:
     void OnHide(bool isShutdown, const std::any& userData) override;
 
 private:
-    void ShiftOrder(int by);
+    struct Part {
+        Engine::Handle<Engine::Drawable> drawable;
+        /// As the layout has it. The form's own moves shift the drawable too, so it can not be worked back to.
+        int ownOrder = 0;
+    };
+
+    void LiftBy(int changeOrder);
 
     std::shared_ptr<UIEntityData> UIData;
-    int changeOrder = 0;
-    std::vector<Engine::Handle<Engine::Drawable>> mDrawables;
+    std::vector<Part> mParts;
 };
 
 }  // namespace KF::Main
