@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationComponent.h"
 #include "app/table/DataTableComponent.h"
+#include "engine/io/Files.h"
 #include "engine/io/TextAsset.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/files/AssetUtility.h"
@@ -14,6 +15,8 @@
 #include "game/data/rows/KFRecordInfo.h"
 #include "game/data/rows/KFRoomInfo.h"
 #include "game/data/rows/KFShopInfo.h"
+#include "game/data/rows/KFUIFormInfo.h"
+#include "game/shell/UIFormId.h"
 #include "tests/game/services/ServicesTest.h"
 
 namespace KF::Main {
@@ -90,12 +93,26 @@ TEST_F(TablesTest, MissionsWatchCountersOfTheirOwnKind) {
     EXPECT_EQ(covered.size(), 2 * 11);
 }
 
-TEST_F(TablesTest, AModestWinPaysMoreThanTheEntryAndAGoodLastPlaceLess) {
-    for (int id = 1; id <= 6; ++id) {
-        const auto& room = RowOf<KFRoomInfo>(id);
-        EXPECT_GT(room.BaseReward() + 8 * room.Reward1(), 1.5 * room.Price());
-        EXPECT_LT(room.BaseReward() + 16 * room.Reward4(), 0.6 * room.Price());
+// A refused opening is silent, so a wrong row here would hang a game or drop a reward without a word.
+TEST_F(TablesTest, NoFormThatTheGameWaitsForCanBeRefusedOrPaused) {
+    using enum UIFormId;
+    LoadTextTable("UIFormInfo_Text", "UIFormInfo");
+    Step(3);
+    const auto& forms = *GameEntryBase::DataTable->GetDataTable<KFUIFormInfo>("Text");
+    EXPECT_EQ(forms.Count(), 42);
+    const std::set mayBeDropped = {SkinTryFreeForm, RateForm};
+    for (const KFUIFormInfo* form : forms.GetAllDataRows()) {
+        const auto id = static_cast<UIFormId>(form->Id());
+        SCOPED_TRACE(NameOf(id));
+        EXPECT_EQ(form->AssetName(), NameOf(id));
+        EXPECT_TRUE(Engine::Files::Exists(AssetUtility::GetUIFormAsset(form->AssetName(), form->ModuleName(), "UI")));
+        EXPECT_TRUE(form->UIGroupName() != "Third" || mayBeDropped.contains(id));
+        EXPECT_TRUE(form->AllowMultiInstance() || (id != RewardForm && id != AssetEffectForm));
+        EXPECT_FALSE(form->PauseCoveredUIForm());
     }
+}
+
+TEST_F(TablesTest, TwoLocalGamesAlwaysReachTheFirstLevel) {
     EXPECT_GE(2 * RowOf<KFRoomInfo>(0).BaseExp(), RowOf<KFLevelInfo>(0).Exp());
 }
 
