@@ -11,11 +11,11 @@
 #include "framework/core/KFConfigComponent.h"
 #include "framework/core/KFNotification.h"
 #include "framework/core/math/KFMath.h"
-#include "framework/net/CommandService.h"
 #include "game/Constant.h"
 #include "game/cardgame/GameService.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
+#include "game/shell/CommandHandler.h"
 #include "game/shell/UiManager.h"
 
 namespace KF::Main {
@@ -56,19 +56,19 @@ void GamePrepareService::ToConnectService(int retry) {
     const auto probe = std::make_shared<NetData>("ConnectService", nullptr, onAnswer, false, true, true);
     probe->UrlStr = ProbeUrl(retry);
     probe->ThirdPartyUrl = true;
-    CommandService::Instance().AddCommand(probe);
+    CommandHandler::Instance().AddCommand(probe);
 }
 
 void GamePrepareService::StartConnecting() {
-    mStartConnectTime = Time::UnscaledNow();
+    StartConnectTime = Time::UnscaledNow();
     StatisticsService::Instance().OnEvent(StatId::kConnectStartTotal);
     StatisticsService::Instance().OnEvent(StatId::kConnectStart);
     OpenVeil();
 
     mReportedTenths = 0;
-    mCounter.Cancel();
-    mCounter = Timer::Register(mWaits, kProgressSeconds, [] {},
-                               {.onUpdate = [this](float seconds) { ReportProgress(seconds); }});
+    counter.Cancel();
+    counter = Timer::Register(mWaits, kProgressSeconds, [] {},
+                              {.onUpdate = [this](float seconds) { ReportProgress(seconds); }});
 }
 
 // Every tenth of the first second is reported, and every whole second after that.
@@ -93,13 +93,13 @@ void GamePrepareService::OnConnectFinish(bool succeed, int retry) {
     StatisticsService& statistics = StatisticsService::Instance();
     statistics.OnEvent(succeed ? StatId::kConnectSuccess : StatId::kConnectFailure);
     for (const int event : {StatId::kConnectResultTotal, StatId::kConnectResult}) {
-        statistics.SetParam("time", fmt::format("{:.2f}", Time::UnscaledNow() - mStartConnectTime));
+        statistics.SetParam("time", fmt::format("{:.2f}", Time::UnscaledNow() - StartConnectTime));
         statistics.SetParam("link", succeed ? "True" : "False");
         statistics.SetParam("retry", std::to_string(retry));
         statistics.SetParam("network", ReachabilityName());
         statistics.OnEvent(event);
     }
-    mCounter.Cancel();
+    counter.Cancel();
 }
 
 void GamePrepareService::ToMatch() {
@@ -119,11 +119,11 @@ void GamePrepareService::Cancel() {
 
 // Waits that overlap share one veil, so there is never one that nobody would close.
 void GamePrepareService::OpenVeil() {
-    if (!mConnectingFormSerialId) mConnectingFormSerialId = UiManager::Instance().OpenForm(UIFormId::ConnectingForm);
+    if (!connectingFormSerialId) connectingFormSerialId = UiManager::Instance().OpenForm(UIFormId::ConnectingForm);
 }
 
 void GamePrepareService::CloseVeil() {
-    if (const auto serialId = std::exchange(mConnectingFormSerialId, std::nullopt))
+    if (const auto serialId = std::exchange(connectingFormSerialId, std::nullopt))
         GameEntryBase::UI->CloseUIForm(*serialId);
 }
 

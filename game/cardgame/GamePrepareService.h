@@ -28,10 +28,10 @@ private:
     void CloseVeil();
 
     Engine::Scope mWaits;
-    std::optional<int> mConnectingFormSerialId;
-    Engine::Timer mCounter;
+    std::optional<int> connectingFormSerialId;
+    Engine::Timer counter;
     Engine::Timer mMatch;
-    double mStartConnectTime = 0;
+    double StartConnectTime = 0;
     int mReportedTenths = 0;
 };
 

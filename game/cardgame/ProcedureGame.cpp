@@ -7,6 +7,7 @@
 #include "game/cardgame/modes/OnlineGame.h"
 #include "game/cardgame/modes/SuperEightGame.h"
 #include "game/shell/UiManager.h"
+#include "game/shell/procedures/ProcedureMain.h"
 
 namespace KF::Main {
 namespace {
@@ -59,7 +60,7 @@ void ProcedureGame::OnLeave(App::ProcedureOwner& procedureOwner, bool isShutdown
 }
 
 void ProcedureGame::OnGameStateChange(const KFEventArgs& event) {
-    if (event.EventType == Constant::Notification::ProcedureStateMain) mProcedureOwner->ChangeState("ProcedureMain");
+    if (event.EventType == Constant::Notification::ProcedureStateMain) mProcedureOwner->ChangeState<ProcedureMain>();
 }
 
 }  // namespace KF::Main

@@ -1,5 +1,7 @@
 #include "game/cardgame/modes/LocalGame.h"
 
+#include <fmt/format.h>
+
 #include "engine/time/Timer.h"
 #include "framework/core/math/KFMath.h"
 #include "game/shell/UiManager.h"
@@ -15,7 +17,7 @@ void LocalGame::OnEnter(GameMode mode) {
 void LocalGame::InitPlayerInfo() {
     GameBase::InitPlayerInfo();
     for (int seat = ChairID::Right; seat < kSeatCount; ++seat) {
-        mPlayerDataList[seat].SetData(BuiltInHead(KFMath::RandomRange(1, 6)), "Bot-" + std::to_string(seat));
+        mPlayerDataList[seat].SetData(BuiltInHead(KFMath::RandomRange(1, 6)), fmt::format("Bot-{0}", seat));
     }
 }
 

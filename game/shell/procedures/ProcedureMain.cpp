@@ -3,6 +3,7 @@
 #include "framework/core/KFNotification.h"
 #include "game/Constant.h"
 #include "game/cardgame/GameService.h"
+#include "game/cardgame/ProcedureGame.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFRoomInfo.h"
 #include "game/forms/common/TableBackground.h"
@@ -54,7 +55,7 @@ void ProcedureMain::EnterRoom(int roomId) {
     if (room.Mode() == GameService::OnlineMode) UiManager::Instance().CloseForm(UIFormId::RoomForm);
     GameService::Instance().SetRoomId(roomId);
     mProcedureOwner->SetData("GameMode", room.Mode());
-    mProcedureOwner->ChangeState("ProcedureGame");
+    mProcedureOwner->ChangeState<ProcedureGame>();
 }
 
 }  // namespace KF::Main
