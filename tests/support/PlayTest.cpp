@@ -1,7 +1,10 @@
 #include "tests/support/PlayTest.h"
 
 #include "framework/core/KFNotification.h"
+#include "framework/platform/records/KFAdData.h"
 #include "game/Constant.h"
+#include "game/data/Tables.h"
+#include "game/data/rows/KFAdInfo.h"
 #include "tools/drive/Inspector.h"
 #include "tools/drive/StandIn.h"
 
@@ -59,6 +62,13 @@ Json PlayTest::Do(std::string_view command) {
 
 void PlayTest::Tap(std::string_view path) {
     Do(fmt::format("tap {}", path));
+    Wait(0.3);
+}
+
+void PlayTest::FinishAd(int adId) {
+    const std::string& place = KF::Main::RowOf<KF::Main::KFAdInfo>(adId).PlaceId();
+    KF::KFAdData watched(KF::AdsType::AT_RewardVideo, place, KF::CallBackStatus::CALL_SUCCESS);
+    Do("send OnVideoAdReward " + Json(watched.Serialization()).dump());
     Wait(0.3);
 }
 

@@ -41,6 +41,8 @@ protected:
     std::string Until(std::string_view names) { return Do(fmt::format("until {}", names))["hit"]; }
     /// Taps, and then gives whatever that opens the time to come to rest.
     void Tap(std::string_view path);
+    /// The shell reports that the rewarded ad of an AdId, which `ads silent` left running, has been watched.
+    void FinishAd(int adId);
 
     Json State() { return Do("state"); }
     Json Player() { return State()["player"]; }
