@@ -2,10 +2,10 @@
 
 #include "engine/animation/Tweens.h"
 #include "framework/core/KFNotification.h"
-#include "framework/platform/records/KFAdData.h"
 #include "game/Constant.h"
+#include "game/forms/common/RewardedAd.h"
 #include "game/forms/fortune/FortuneEffectForm.h"
-#include "game/services/AdService.h"
+#include "game/services/AdId.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
 #include "game/services/StoredTime.h"
@@ -109,11 +109,9 @@ void FortuneForm::OnClick(int index) {
 }
 
 void FortuneForm::ClaimByAd(int index) {
-    AdService::Instance().ShowAd(AdId::kFortune, [index](const KFAdData& ad) {
-        UiManager& ui = UiManager::Instance();
-        if (ad.mStatus != CallBackStatus::CALL_SUCCESS) return ui.ShowTips(Localized("VideoFailedKey"));
+    ShowRewardedAd(AdId::kFortune, [index] {
         // A player who has gone back to the table meanwhile gets the claim without being interrupted.
-        auto* open = dynamic_cast<FortuneForm*>(ui.GetForm(UIFormId::FortuneForm));
+        auto* open = dynamic_cast<FortuneForm*>(UiManager::Instance().GetForm(UIFormId::FortuneForm));
         open ? open->ShowEfectForm(index, false) : RecordClaim(index, false);
     });
 }

@@ -5,9 +5,9 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/Log.h"
 #include "framework/core/math/KFMath.h"
-#include "framework/platform/records/KFAdData.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFRouletteInfo.h"
+#include "game/forms/common/RewardedAd.h"
 #include "game/services/AdService.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
@@ -16,7 +16,6 @@
 #include "game/services/player/PlayerService.h"
 #include "game/services/rewards/RewardData.h"
 #include "game/shell/SoundExtension.h"
-#include "game/shell/Texts.h"
 #include "game/shell/UiManager.h"
 
 namespace KF::Main {
@@ -166,14 +165,9 @@ void RouletteForm::OnSpinCompleted(int sector) {
 
 void RouletteForm::OnAd() {
     if (IsLocked()) return;
-    mAdLock.Lock();
     StatisticsService::Instance().OnEvent(StatId::kRouletteAdClickTotal);
     StatisticsService::Instance().OnEvent(StatId::kRouletteAdClick);
-    AdService::Instance().ShowAd(AdId::kRouletteSpin, [form = Handle<RouletteForm>(this)](const KFAdData& ad) {
-        if (form) form->mAdLock.Release();
-        if (ad.mStatus != CallBackStatus::CALL_SUCCESS) {
-            return UiManager::Instance().ShowTips(Localized("VideoFailedKey"));
-        }
+    ShowRewardedAd(AdId::kRouletteSpin, this, mAdLock, [] {
         // When the player has left meanwhile, the spin waits for them.
         PlayerService::Instance().Data.SetFreeRouletteTime(0);
         StatisticsService::Instance().OnEvent(StatId::kRouletteAdWatched);
