@@ -79,6 +79,16 @@ TEST_F(UIUtilsMediaTest, GreyIsLoadedOnceAndNeverArrivesAfterItWasTakenBack) {
                 Testing::LooksLike({76, 76, 76}));
 }
 
+TEST_F(UIUtilsMediaTest, GreyIsFoundUnderEitherRoot) {
+    for (const char* root : {"UI", "Modules"}) {
+        UIUtils::CleanCache();
+        UIUtils::SetGray(Red(), false, root);
+        UIUtils::SetGray(Red(), true, root);
+        Step();
+        EXPECT_TRUE(Red().GetMaterial()) << root;
+    }
+}
+
 TEST_F(UIUtilsMediaTest, ADownloadShowsItsPictureOrElseTheDefault) {
     mServer.Answer("/good", {Bitmap(6, 4).EncodePng()});
     mServer.Answer("/damaged", {"<html>"});
