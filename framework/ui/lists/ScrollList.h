@@ -64,6 +64,7 @@ public:
     Engine::Node* Child() const { return Item(); }
     /// Fits the template to the view and rebuilds.
     void SetItem(Engine::Node* child);
+    void SetChild(Engine::Node* child) { SetItem(child); }
     /// Without rebuilding.
     void StoreItem(Engine::Node* child);
     /// Measures the view again. A size other than zero is given to the template.
