@@ -147,6 +147,13 @@ TEST_F(MissionTest, RecycledRowsShowTheirOwnMissionAndRewards) {
         if (node.contains("text")) rewards.push_back(node["text"]);
     }
     EXPECT_THAT(rewards, testing::ElementsAre("15000", "+2.00%"));
+
+    Tap("MissionForm/Daily/TagButton");
+    Tap("MissionForm/Permanent/TagButton");
+    EXPECT_TRUE(IsShown(Row(19, "Title"))) << "a tab keeps its place";
+    Tap("MissionForm/BtnClose");
+    OpenCareer();
+    EXPECT_TRUE(IsShown(Row(0, "Title"))) << "but not from one visit to the next";
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ void MissionForm::FindTabs() {
 
 void MissionForm::OnOpen(const std::any& userData) {
     KFForm::OnOpen(userData);
+    // What can be claimed stands first, wherever the last visit left the lists.
+    for (const Handle<UI::ScrollList>& list : MissionScroll) list->SetCutContentPosition({});
     SwitchTag(MissionTaskType::kDaily);
     RefreshRed();
     RefreshBonus(false);
@@ -61,8 +63,6 @@ void MissionForm::SwitchTag(int index) {
         TagSelectMark.at(tab)->SetActive(tab == index);
     }
     RefreshList();
-    // What can be claimed stands first.
-    MissionScroll[index]->BackTop();
 }
 
 void MissionForm::RefreshList() {
