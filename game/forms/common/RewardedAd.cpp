@@ -7,29 +7,27 @@
 #include "game/shell/UiManager.h"
 
 namespace KF::Main {
-namespace {
 
-void AnswerRewardedAd(const KFAdData& result, const std::function<void()>& onWatched) {
-    if (result.mStatus == CallBackStatus::CALL_SUCCESS) {
-        onWatched();
-    } else {
+void ShowRewardedAd(int adId, std::function<void()> onWatched, std::function<void()> onFailed,
+                    std::optional<int> gameCount) {
+    const auto onAnswer = [onWatched = std::move(onWatched), onFailed = std::move(onFailed)](const KFAdData& result) {
+        if (result.mStatus == CallBackStatus::CALL_SUCCESS) return onWatched();
         UiManager::Instance().ShowTips(Localized("VideoFailedKey"));
-    }
-}
-
-}  // namespace
-
-void ShowRewardedAd(int adId, std::function<void()> onWatched) {
-    AdService::Instance().ShowAd(
-        adId, [onWatched = std::move(onWatched)](const KFAdData& result) { AnswerRewardedAd(result, onWatched); });
+        if (onFailed) onFailed();
+    };
+    AdService::Instance().ShowAd(adId, onAnswer, gameCount.value_or(AdService::kCurrent));
 }
 
 void ShowRewardedAd(int adId, Engine::Owner form, AdLock& lock, std::function<void()> onWatched) {
-    lock.Lock();
-    AdService::Instance().ShowAd(adId, [form, &lock, onWatched = std::move(onWatched)](const KFAdData& result) {
+    const auto release = [form, &lock] {
         if (form) lock.Release();
-        AnswerRewardedAd(result, onWatched);
-    });
+    };
+    const auto releaseAndReward = [release, onWatched = std::move(onWatched)] {
+        release();
+        onWatched();
+    };
+    lock.Lock();
+    ShowRewardedAd(adId, releaseAndReward, release);
 }
 
 }  // namespace KF::Main

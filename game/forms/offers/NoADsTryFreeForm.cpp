@@ -1,11 +1,11 @@
 #include "game/forms/offers/NoADsTryFreeForm.h"
 
-#include "framework/platform/records/KFAdData.h"
+#include "framework/core/time/KFTimeUtils.h"
+#include "game/forms/common/RewardedAd.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/services/AdService.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
-#include "game/services/StoredTime.h"
 #include "game/services/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/Texts.h"
@@ -33,7 +33,6 @@ void NoADsTryFreeForm::OnOpen(const std::any& userData) {
     StatisticsService::Instance().OnEvent(StatId::kNoAdsOfferOpen);
     const auto* offer = std::any_cast<NoADsTryFreeFormData>(&userData);
     mNoADsTryFreeFormData = offer ? *offer : NoADsTryFreeFormData();
-    mAdLock.Release();
 
     PlayerService& player = PlayerService::Instance();
     const bool hasRunOut = OffersNewPeriod() && NoADsTryFreeFormStaticData::Get().IsShowSlider;
@@ -60,12 +59,12 @@ void NoADsTryFreeForm::ShowTimeLeft() {
     const auto period = PlayerService::Instance().GetAddNoADs();
     const int64_t left = period->EndTime() - KFTimeUtils::CurrentTimeMillis();
     if (left <= 0) return;
-    ShowBar(static_cast<float>(static_cast<double>(left) / period->EffectiveTotalDuration()), left / kMillisPerSecond);
+    ShowBar(static_cast<float>(static_cast<double>(left) / period->EffectiveTotalDuration()), left);
 }
 
-void NoADsTryFreeForm::ShowBar(float share, int64_t seconds) {
+void NoADsTryFreeForm::ShowBar(float share, int64_t millis) {
     mSlider->SetValue(share);
-    mSliderTime->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
+    mSliderTime->SetText(TimeSpan::FromMilliseconds(static_cast<double>(millis)).ToString("hh\\:mm\\:ss"));
 }
 
 void NoADsTryFreeForm::OnRemoveBtnClick() {
@@ -74,19 +73,11 @@ void NoADsTryFreeForm::OnRemoveBtnClick() {
         Close();
         return;
     }
-    if (mAdLock.IsLocked()) return;
-    mAdLock.Lock();
     const bool isOpen = OffersNewPeriod();
-    const auto onAnswer = [isOpen, form = Handle<NoADsTryFreeForm>(*this), opening = WhileOpen()](const KFAdData& ad) {
-        if (ad.mStatus == CallBackStatus::CALL_SUCCESS) {
-            noADsSuccess(isOpen, false);
-            if (opening) form->Close();
-        } else {
-            UiManager::Instance().ShowTips(Localized("VideoFailedKey"));
-            if (opening) form->mAdLock.Release();
-        }
-    };
-    AdService::Instance().ShowAd(isOpen ? AdId::kNoAdsOpen : AdId::kNoAdsAddTime, onAnswer);
+    ShowRewardedAd(isOpen ? AdId::kNoAdsOpen : AdId::kNoAdsAddTime, [this, isOpen, isStillOpen = WhileOpen()] {
+        noADsSuccess(isOpen, false);
+        if (isStillOpen) Close();
+    });
 }
 
 void NoADsTryFreeForm::OnCloseBtnClick() {

@@ -2,7 +2,6 @@
 
 #include "engine/text/Text.h"
 #include "engine/ui/controls/Slider.h"
-#include "game/forms/common/AdLock.h"
 #include "game/forms/offers/NoADsTryFreeFormData.h"
 #include "game/shell/KFForm.h"
 
@@ -24,7 +23,7 @@ private:
     bool OffersNewPeriod() const { return mNoADsTryFreeFormData.Type == NoADsTryFreeFormDataType::Open; }
     bool NeedsAd() const;
     void ShowTimeLeft();
-    void ShowBar(float share, int64_t seconds);
+    void ShowBar(float share, int64_t millis);
     /// Grants what was offered. Static, because an ad may end after the form has closed.
     static void noADsSuccess(bool isOpen, bool isFree);
 
@@ -36,7 +35,6 @@ private:
     Engine::Handle<Engine::Button> mRemoveBtn;
     Engine::Handle<Engine::Node> mIconNode;
     NoADsTryFreeFormData mNoADsTryFreeFormData;
-    AdLock mAdLock;
 };
 
 }  // namespace KF::Main

@@ -1,7 +1,6 @@
 #include "game/forms/offers/TryOutForm.h"
 
-#include "framework/platform/records/KFAdData.h"
-#include "game/services/AdService.h"
+#include "game/forms/common/RewardedAd.h"
 #include "game/services/StatisticsService.h"
 #include "game/services/StoredTime.h"
 #include "game/shell/Texts.h"
@@ -26,26 +25,17 @@ void TryOutForm::OnAd() {
     const Terms terms = GetTerms();
     if (terms.clickStatId) StatisticsService::Instance().OnEvent(*terms.clickStatId);
 
-    const auto onAnswer = [terms, form = Handle<TryOutForm>(*this), opening = WhileOpen()](const KFAdData& ad) {
-        const bool isWatched = ad.mStatus == CallBackStatus::CALL_SUCCESS;
-        if (isWatched) {
-            if (terms.watchedStatId) StatisticsService::Instance().OnEvent(*terms.watchedStatId);
-            terms.grant();
-        } else {
-            UiManager::Instance().ShowTips(Localized("VideoFailedKey"));
-        }
-        if (opening) form->OnAdEnded(isWatched);
+    const auto onWatched = [this, terms, isStillOpen = WhileOpen()] {
+        if (terms.watchedStatId) StatisticsService::Instance().OnEvent(*terms.watchedStatId);
+        terms.grant();
+        if (isStillOpen) Close();
     };
-    AdService::Instance().ShowAd(terms.adId, onAnswer, terms.gameCount.value_or(AdService::kCurrent));
-}
-
-void TryOutForm::OnAdEnded(bool isWatched) {
-    Lock = false;
-    if (isWatched) {
-        Close();
-    } else {
+    const auto onFailed = [this, isStillOpen = WhileOpen()] {
+        if (!isStillOpen) return;
+        Lock = false;
         OnAdFailed();
-    }
+    };
+    ShowRewardedAd(terms.adId, onWatched, onFailed, terms.gameCount);
 }
 
 void TryOutForm::OnAdBusy() {

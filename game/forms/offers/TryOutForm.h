@@ -37,8 +37,6 @@ protected:
     static std::function<void()> SubscriptionTry(int shopId, TryFormType type);
 
 private:
-    void OnAdEnded(bool isWatched);
-
     bool Lock = false;
 };
 
