@@ -202,7 +202,7 @@ TEST_F(UpdateTest, AnUpdateThatIsKilledHalfWayFinishesAtTheNextStart) {
     Launch();
     WaitFor([&] { return TimesAskedFor(mSite->PathOf(kExtraMusic)) == 1; });
     auto& progress = GameEntry::UI->GetNode().GetComponentInChildren<UpdateResourceForm>()->GetNode().At<Engine::Text>(
-        "Description");
+        "m_DescriptionText");
     EXPECT_THAT(progress.ShownText(), HasSubstr("1 of 2 files"));
 
     // What a kill leaves behind: the folder as it is now, without anything that an orderly end would do.
