@@ -7,6 +7,7 @@
 #include "game/data/ShopId.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFShopInfo.h"
+#include "game/services/AdId.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
 #include "game/services/player/PlayerService.h"
@@ -79,8 +80,8 @@ TEST_F(OfferTest, TheRecordsTryOutStartsByItselfHoldsTheBidBackAndRunsOut) {
     EXPECT_FALSE(IsOpen("GameCardRecord"));
     Tap("GameForm/BtnRecord");
     ExpectPresentable();
-    EXPECT_EQ(TextOf("RecordBuyForm/Ad"), "1 min free");
-    EXPECT_EQ(TextOf("RecordBuyForm/Buy"), "$1.99 / month");
+    EXPECT_EQ(TextOf("RecordBuyForm/AdFreeText"), "1 min free");
+    EXPECT_EQ(TextOf("RecordBuyForm/BuyText"), "$1.99 / month");
 
     Tap("RecordBuyForm/Buy");
     EXPECT_TRUE(IsOpen("IAPConfirmForm"));
@@ -119,6 +120,17 @@ TEST_F(OfferTest, ASkinTryOutLiesOnTheTableAndEndsAtTheHomeScreen) {
     EXPECT_EQ(tried.CardId + tried.BgId, 0);
     sitDown();
     EXPECT_THAT(SkinOnTable(skin), testing::Not(HasSubstr(skin.SkinTexture())));
+}
+
+TEST_F(OfferTest, NoSkinIsOfferedToAPlayerWhoOwnsThemAll) {
+    StartWithAllAds();
+    for (const KFShopInfo* row : AllRows<KFShopInfo>()) {
+        if (row->IsSkin()) PlayerService::Instance().HaveObtaineds.push_back(row->Id());
+    }
+    Open("SkinTryFreeForm");
+    EXPECT_FALSE(IsOpen("SkinTryFreeForm"));
+    Wait(6);
+    EXPECT_THAT(TakeShownAds(), IsEmpty());
 }
 
 TEST_F(OfferTest, EachTryOutAsksForOneAdAndPaysOnlyWhenItIsWatched) {
@@ -221,11 +233,14 @@ TEST_F(OfferTest, TheDaysSecondAdFreePeriodCostsAnAdAndDecliningItStartsTheCoolD
     EXPECT_EQ(AdFreeEnd(), firstEnd);
     EXPECT_NEAR(PlayerService::Instance().GetAddNoADs()->CDEndTime() - KFTimeUtils::CurrentTimeMillis(), 300'000, 1000);
 
-    Do("ads watch");
+    Do("ads silent");
     Open("NoADsTryFreeForm");
     EXPECT_FALSE(IsShown("NoADsTryFreeForm/Slider"));
     Tap("NoADsTryFreeForm/RemoveBtn");
-    EXPECT_GT(AdFreeEnd(), firstEnd);
+    Tap("NoADsTryFreeForm/RemoveBtn");
+    FinishAd(AdId::kNoAdsOpen);
+    EXPECT_FALSE(IsOpen("NoADsTryFreeForm"));
+    EXPECT_NEAR(AdFreeEnd() - KFTimeUtils::CurrentTimeMillis(), 300'000, 1000) << "two taps bring one period";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/cardgame/GameService.h"
+#include "game/services/AdId.h"
 #include "game/shell/SoundExtension.h"
 #include "tests/support/PlayTest.h"
 
@@ -99,6 +100,9 @@ TEST_F(SettingsTest, AnAdThatNeverAnswersHoldsTheButtonsForTwoSeconds) {
     Tap("ConfirmForm/BtnOkay");
     EXPECT_THAT(TakeAnalytics(), testing::IsSupersetOf({"quit_confirm", "challenge_quit_confirm"}));
     EXPECT_TRUE(IsOpen("HomeForm"));
+
+    FinishAd(AdId::kChallengeRetry);
+    EXPECT_THAT(TakeAnalytics(), testing::Not(Contains("challenge_restart"))) << "the game has been left";
 }
 
 }  // namespace
