@@ -159,7 +159,7 @@ void DesktopShell::PerformCustomAction(const ShellCall& call) {
 std::optional<JavaValue> DesktopShell::Query(const ShellCall& call) const {
     const std::string& method = call.method;
     if (IsOneOf(method, {"checkAd", "CheckConfigAd"})) return mAds.HasFill(AdRequestOf(call).type);
-    if (method == "isIphoneX") return false;
+    if (method == "isIphoneX") return mOptions.notch;
     if (method == "isVisitor") return !mIsLoggedIn;
     if (method == "getChannel") return KF::GameEntryBase::KFConfig->ChannelName;
     if (method == "getVersionCode") return VersionCodeOf(Device().version);

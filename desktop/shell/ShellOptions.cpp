@@ -18,6 +18,7 @@ void ShellOptions::ListFields(Fields& fields) {
     ads = static_cast<AdFill>(match - kFillNames.begin());
 
     fields("remoteConfig", remoteConfig);
+    fields("notch", notch);
 }
 
 }  // namespace Desktop

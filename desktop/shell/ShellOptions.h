@@ -22,6 +22,8 @@ enum class AdFill {
 struct ShellOptions {
     AdFill ads = AdFill::Requested;
     Engine::OrderedMap<std::string, std::string> remoteConfig;
+    /// The shell says that the screen has a notch.
+    bool notch = false;
 
     void ListFields(Engine::Fields& fields);
 };
