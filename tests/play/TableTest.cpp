@@ -126,13 +126,13 @@ TEST_F(TableTest, ACardThatTheGameRefusesStaysInTheHand) {
     const int illegal = playable.front() == "GameForm/Card_1" ? kHandSize : 1;
     const std::string illegalPath = fmt::format("GameForm/Card_{}", illegal);
     Tap(illegalPath);
-    PushGameEvent(Constant::Notification::GameDiscard, hand[illegal - 1]);
+    PushGameEvent(Notification::GameDiscard, hand[illegal - 1]);
     Wait(0.3);
     EXPECT_EQ(CardsShown(), kHandSize);
     EXPECT_TRUE(IsShown("GameForm/Player1/NodePlayer/TextBg"));
 
     // Every card asks in the same frame, as two fingers might.
-    for (const int card : hand) PushGameEvent(Constant::Notification::GameDiscard, card);
+    for (const int card : hand) PushGameEvent(Notification::GameDiscard, card);
     Wait(0.15);
     EXPECT_EQ(CardsHeld(), kHandSize - 1);
     EXPECT_EQ(CardsShown(), kHandSize - 1);
@@ -166,6 +166,40 @@ TEST_F(TableTest, AutoPlayIsOfferedOnceTheBidIsMadeAndPlaysUntilItIsSwitchedOff)
     EXPECT_FALSE(Game().AutoDiscard());
 }
 
+TEST_F(TableTest, WithoutANetworkTheAutoPlayButtonOnlyOpensANotice) {
+    Configure(R"({"network": "none", "shell": {"remoteConfig": {"auto_btn_show_bool": "true"}}})");
+    StartFirstTurn();
+    EXPECT_TRUE(IsShown("GameForm/AutoBtn/Offline"));
+    Tap("GameForm/AutoBtn");
+    ExpectPresentable();
+    Tap("CheckOfflineForm/OkBtn");
+    EXPECT_FALSE(IsOpen("CheckOfflineForm"));
+    EXPECT_FALSE(Game().AutoDiscard());
+}
+
+TEST_F(TableTest, TheSeatsMakeRoomForANotchAndTheTopBanner) {
+    Configure(R"({"shell": {"notch": true, "ads": "all", "remoteConfig": {"Game_ShowBanner_int": "1"}}})");
+    StartFirstTurn();
+    Do("pause");
+    Do("resume");
+    EXPECT_NEAR(MiddleOf("GameForm/Player4/NodePlayer").x, 62 + 45, 0.1);
+    EXPECT_NEAR(MiddleOf("GameForm/Player2/NodePlayer").x, 1280 - 62, 0.1);
+    EXPECT_NEAR(MiddleOf("GameForm/Player3/NodePlayer").y, 720 - 54 - 95, 0.1);
+}
+
+TEST_F(TableTest, ADealThatIsReplacedBehindAnAdNeitherEndsThePauseNorKeepsItsSpeed) {
+    Start();
+    Tap("HomeForm/BtnLocal");
+    Until("GTE_StartDealCards");
+    Do(R"(send SimulateBackgroundAction "1")");
+    PushGameEvent(Notification::GameNewGame);
+    Wait(1);
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    Do(R"(send SimulateBackgroundAction "0")");
+    Until("GameBidForm");
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
 TEST_F(TableTest, TheRecordPutsPlayedCardsLastUntilTheTryOutEnds) {
     const auto expectRowsInOrder = [&] {
         for (int suit = 0; suit < kSuitCount; ++suit) {
@@ -185,7 +219,7 @@ TEST_F(TableTest, TheRecordPutsPlayedCardsLastUntilTheTryOutEnds) {
     WaitForTurn();
     PlayerService::Instance().OnTryRecord(ShopId::kCardRecord, TryFormType::CY_TryRecordCard);
     Tap("GameForm/BtnRecord");
-    KFNotification::Push(nullptr, Constant::Notification::EventId_Purchase, Constant::Notification::Purchase_Refresh);
+    KFNotification::Push(nullptr, Notification::EventId_Purchase, Notification::Purchase_Refresh);
     Wait(0.3);
     expectRowsInOrder();
     ExpectPresentable();
@@ -212,7 +246,7 @@ TEST_F(TableTest, ARestartAtAnyMomentLeavesNothingOfTheOldDeal) {
     for (const auto& [moment, later] : moments) {
         Until(moment);
         Wait(later);
-        PushGameEvent(Constant::Notification::GameNewGame);
+        PushGameEvent(Notification::GameNewGame);
         Wait(0.05);
         EXPECT_EQ(Engine::Time::Scale(), 1) << moment;
         EXPECT_EQ(CardsShown(), 0) << moment;
@@ -223,7 +257,7 @@ TEST_F(TableTest, ARestartAtAnyMomentLeavesNothingOfTheOldDeal) {
     PlayCard();
     Until("GTE_ClearTabCard");
     Wait(0.1);
-    PushGameEvent(Constant::Notification::GameNewGame);
+    PushGameEvent(Notification::GameNewGame);
     TakeTrace();
     Until("GameBidForm");
     for (int seat = 1; seat <= kSeatCount; ++seat) {
@@ -251,10 +285,10 @@ TEST_F(TableTest, TheChallengesBidFliesToTheSeatOnceAGame) {
     PlayUntil([] { return Game().Round() == 2; });
     EXPECT_LT(secondsToPlaceTheBid(), 0.1);
 
-    PushGameEvent(Constant::Notification::GameNewGame);
+    PushGameEvent(Notification::GameNewGame);
     Until("Super8GameBid");
     Wait(1);
-    PushGameEvent(Constant::Notification::GameNewGame);
+    PushGameEvent(Notification::GameNewGame);
     Wait(0.1);
     EXPECT_EQ(NodeAt("GameForm/UI8bid")["rect"][2], 0);
     EXPECT_NEAR(secondsToPlaceTheBid(), 1.95, 0.1);

@@ -113,7 +113,7 @@ void CardNode::OnPointerUp(const PointerEvent& data) {
 void CardNode::AskToPlay() {
     mStartDragPos.reset();
     ResetEndDragPos();
-    PushGameEvent(Constant::Notification::GameDiscard, mValue);
+    PushGameEvent(Notification::GameDiscard, mValue);
 }
 
 void CardNode::Shake() {

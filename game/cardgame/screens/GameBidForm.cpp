@@ -47,7 +47,7 @@ void GameBidForm::OnInit(const std::any& userData) {
     mBtnReduce = Hook("Content/BtnReduce", &GameBidForm::OnBtnReduce);
     mBtnAdd = Hook("Content/BtnAdd", &GameBidForm::OnBtnAdd);
     mBtnConfirm.emplace(
-        At("Content/BtnConfirm"), [this] { OnBtnConfirm(); }, "Okay");
+        At("Content/BtnConfirm"), [this] { OnBtnConfirm(); }, Localized("OkayKey"));
     FitMask();
 }
 
@@ -138,7 +138,7 @@ void GameBidForm::OnSlideChange(float v) {
 }
 
 void GameBidForm::OnBtnConfirm() {
-    PushGameEvent(Constant::Notification::GameBid, SeatValue(ChairID::Down, mBid));
+    PushGameEvent(Notification::GameBid, SeatValue(ChairID::Down, mBid));
 
     GameBase& game = GameService::Instance().CurGame();
     StatisticsService& statistics = StatisticsService::Instance();

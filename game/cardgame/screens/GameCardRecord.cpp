@@ -14,13 +14,6 @@ using namespace Engine;
 
 ENGINE_COMPONENT(GameCardRecord);
 
-namespace {
-
-constexpr Color kCardStillOutColor = Color::FromBytes(117, 230, 16);
-constexpr Color kCardPlayedColor = Color::FromBytes(162, 15, 14);
-
-}  // namespace
-
 void GameCardRecord::ListFields(Fields& fields) {
     KFForm::ListFields(fields);
     fields("CardNode", mCardNode);
@@ -49,7 +42,7 @@ void GameCardRecord::OnOpen(const std::any& userData) {
     mCardNode->GetRect().SetAnchoredPosition(GameService::Instance().ShowBanner ? Vec2(-30, -80) : Vec2(6.5f, -40));
     RefreshPos();
     Refresh();
-    Listen({Constant::Notification::EventId_GameTableEntity}, &GameCardRecord::OnNotification);
+    Listen({Notification::EventId_GameTableEntity}, &GameCardRecord::OnNotification);
 }
 
 void GameCardRecord::OnClose(bool isShutdown, const std::any& userData) {
@@ -59,8 +52,8 @@ void GameCardRecord::OnClose(bool isShutdown, const std::any& userData) {
 
 // A purchase asks for a clean record in the middle of a deal, so even then the game has the last word.
 void GameCardRecord::OnNotification(const KFEventArgs& event) {
-    namespace Key = Constant::Notification;
-    if (event.EventType == Key::GTE_SetCardData || event.EventType == Key::GTE_SetCardClean) Refresh();
+    if (event.EventType == Notification::GTE_SetCardData || event.EventType == Notification::GTE_SetCardClean)
+        Refresh();
 }
 
 void GameCardRecord::RefreshPos() {
@@ -83,7 +76,7 @@ void GameCardRecord::Clear() {
 
 void GameCardRecord::SetPlayed(CardRecord& record, bool played) {
     record.mIsPlayed = played;
-    record.mText->SetColor(played ? kCardPlayedColor : kCardStillOutColor);
+    record.mText->SetColor(played ? mRedColor : mGreenColor);
     record.mImage->SetActive(played);
 }
 
@@ -92,7 +85,9 @@ void GameCardRecord::SetPos(int suit) {
     for (const auto& [card, record] : Mark) {
         if (record.mType == suit) mTempList.push_back(&record);
     }
-    std::ranges::sort(mTempList, {}, [](const CardRecord* card) { return std::pair(card->mIsPlayed, -card->mIdx); });
+    std::ranges::sort(mTempList, [](const CardRecord* left, const CardRecord* right) {
+        return left->mIsPlayed == right->mIsPlayed ? left->CompareTo(*right) < 0 : right->mIsPlayed;
+    });
     for (size_t i = 0; i < mTempList.size(); ++i) {
         mTempList[i]->mTF->GetTransform().SetPosition(mTypeVecList[suit][i].mPos);
     }

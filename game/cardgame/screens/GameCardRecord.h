@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/cardgame/rules/Card.h"
 #include "game/shell/KFForm.h"
 
@@ -25,8 +26,14 @@ protected:
     void OnClose(bool isShutdown, const std::any& userData) override;
 
 private:
+    static constexpr Engine::Color mGreenColor = Engine::Color::FromBytes(117, 230, 16);
+    static constexpr Engine::Color mRedColor = Engine::Color::FromBytes(162, 15, 14);
+
     /// The label of one card.
     struct CardRecord {
+        /// The higher rank comes first.
+        int CompareTo(const CardRecord& other) const { return (mIdx < other.mIdx) - (mIdx > other.mIdx); }
+
         Engine::Handle<Engine::Node> mTF;
         Engine::Handle<Engine::Text> mText;
         /// The strike-through.

@@ -62,7 +62,7 @@ void GameForm::SendHeadPositions() {
     for (int seat = ChairID::Right; seat < kSeatCount; ++seat) {
         heads.emplace_back(GameEntry::UICamera->WorldToScreenPoint(Seat(seat).Icon->GetTransform().Position()));
     }
-    PushTableEvent(Constant::Notification::GTE_SetTurnEndPos, std::move(heads));
+    PushTableEvent(Notification::GTE_SetTurnEndPos, std::move(heads));
 }
 
 void GameForm::OnOpen(const std::any& userData) {
@@ -82,7 +82,7 @@ void GameForm::OnOpen(const std::any& userData) {
     }
     SoundExtension::PlaySound(SoundId::kTableMusic);
 
-    Listen({Constant::Notification::EventId_Game, Constant::Notification::EventId_Purchase}, &GameForm::OnNotification);
+    Listen({Notification::EventId_Game, Notification::EventId_Purchase}, &GameForm::OnNotification);
     for (int seat = 0; seat < kSeatCount; ++seat) Seat(seat).SetData(service.PlayerDataList()[seat], seat);
     StartGame();
 }
@@ -101,41 +101,41 @@ void GameForm::OnClose(bool isShutdown, const std::any& userData) {
 }
 
 void GameForm::OnNotification(const KFEventArgs& event) {
-    namespace Key = Constant::Notification;
     const std::string& key = event.EventType;
-    if (key == Key::GameDealCardsStart) {
+    if (key == Notification::GameDealCardsStart) {
         mDealCardsEnd = false;
         mAwaitsHand = true;
-    } else if (key == Key::GameDealCardsEnd) {
+    } else if (key == Notification::GameDealCardsEnd) {
         if (std::exchange(mAwaitsHand, false)) DealCardsEnd();
-    } else if (key == Key::GameBid) {
+    } else if (key == Notification::GameBid) {
         Bid(event.Payload<SeatValue>().first, event.Payload<SeatValue>().second);
-    } else if (key == Key::Super8GameBid) {
+    } else if (key == Notification::Super8GameBid) {
         Super8GameBid(event.Payload<SeatValue>().first, event.Payload<SeatValue>().second);
-    } else if (key == Key::GameShowDiscard) {
+    } else if (key == Notification::GameShowDiscard) {
         ShowDiscard(event.Payload<CardList>());
-    } else if (key == Key::GameDiscardCountdown) {
+    } else if (key == Notification::GameDiscardCountdown) {
         const auto [seat, seconds] = event.UserData.has_value() ? event.Payload<ThinkTime>() : ThinkTime();
         DiscardCountdown(seat, seconds);
-    } else if (key == Key::GameDiscard) {
+    } else if (key == Notification::GameDiscard) {
         Discard(event.Payload<int>());
-    } else if (key == Key::GameChangeScore) {
+    } else if (key == Notification::GameChangeScore) {
         ChangeScore(event.Payload<SeatValue>().first, event.Payload<SeatValue>().second);
-    } else if (key == Key::GameSetAutoDiscard) {
+    } else if (key == Notification::GameSetAutoDiscard) {
         OnBtnAutoEvent(event.Payload<bool>());
-    } else if (key == Key::GameBotOffline) {
+    } else if (key == Notification::GameBotOffline) {
         GameBotOffline();
-    } else if (key == Key::GameNextRound) {
+    } else if (key == Notification::GameNextRound) {
         StartGame();
-    } else if (key == Key::GameNewGame) {
+    } else if (key == Notification::GameNewGame) {
         DoSuper8Aim = false;
         CheckShowBanner(false);
         RestartGame();
-    } else if (key == Key::RecoveryCheckNetWork) {
+    } else if (key == Notification::RecoveryCheckNetWork) {
         ReloadNetworkByAutoBtn();
-    } else if (key == Key::ReOpenTopBanner) {
+    } else if (key == Notification::ReOpenTopBanner) {
         if (GameService::Instance().ShowBanner) CheckShowBanner(true);
-    } else if (key == Key::Purchase_Refresh) {
+    } else if (key == Notification::Purchase_Refresh) {
+        if (PlayerService::Instance().CheckSub(ShopId::kCardRecord)) OnBtnRecord();
         CheckSub();
     }
 }
@@ -203,7 +203,7 @@ void GameForm::OnReset(bool isClose) {
         Seat(seat).OnDisable();
         if (!isClose) Seat(seat).ReloadRank(GameService::Instance().GetPlayerRank(seat));
     }
-    PushTableEvent(Constant::Notification::GTE_ResetData);
+    PushTableEvent(Notification::GTE_ResetData);
 }
 
 }  // namespace KF::Main

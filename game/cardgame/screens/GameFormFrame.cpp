@@ -52,7 +52,7 @@ void GameForm::CheckShowBanner(bool isReOpen) {
         mTopPlayerNode->GetRect().SetAnchoredPosition({0, show ? -kRoomForTopBanner : 0});
         if (show) AdService::Instance().ShowGameBanner();
     }
-    if (!isReOpen) PushTableEvent(Constant::Notification::Open_GameForm);
+    if (!isReOpen) PushTableEvent(Notification::Open_GameForm);
 }
 
 void GameForm::CloeBnnaer() {

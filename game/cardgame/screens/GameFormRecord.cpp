@@ -38,7 +38,7 @@ void GameForm::CheckSub() {
     if (subscribed && !UiManager::Instance().IsOpenOrLoading(UIFormId::GameCardRecord)) {
         UiManager::Instance().OpenForm(UIFormId::GameCardRecord);
     } else {
-        PushTableEvent(Constant::Notification::GTE_SetCardClean);
+        PushTableEvent(Notification::GTE_SetCardClean);
     }
 }
 

@@ -23,11 +23,16 @@ namespace {
 constexpr std::array kCrownSprites = {"Game/ui_icon_jinguan", "Game/ui_icon_yingguan", "Game/ui_icon_tongguan"};
 constexpr float kHintBubblePadding = 60;
 
+Text* FindSeatName(const Node& seat, std::string_view path) {
+    const Node* label = seat.Find(path);
+    return label ? &label->Require<Text>() : nullptr;
+}
+
 void AutoPlayAfterTimeOut() {
     GameService& service = GameService::Instance();
     if (service.GetGameState() != GameState::GS_Play || service.AutoDiscard()) return;
     service.SetAutoDiscard(true);
-    PushGameEvent(Constant::Notification::GameSetAutoDiscard, true);
+    PushGameEvent(Notification::GameSetAutoDiscard, true);
 }
 
 }  // namespace
@@ -42,6 +47,8 @@ PlayerNode::PlayerNode(Node& tf)
       mTextScore(tf.At<Text>("ImgScoreBg/TextScore")),
       mHuangGuang(tf.At<Image>("ImgScoreBg/NameNodes/Image")),
       mHuangGuang2(tf.At<Image>("ImgScoreBg1/NameNodes/Image")),
+      mTextName(FindSeatName(tf, "ImgScoreBg/NameNodes/TextName")),
+      mTextName2(FindSeatName(tf, "ImgScoreBg1/NameNodes/TextName")),
       mImgLight(tf.At("HeadNode/ImgLight")),
       mImgPlateLight(tf.At("ImgPlate/ImgPlateLight")),
       mImgCountdown(tf.At<Image>("HeadNode/ImgCountdown")) {}
@@ -52,6 +59,7 @@ void PlayerNode::SetData(const PlayerData& pData, int seat) {
     ShowName(pData.mName);
     UIUtils::ReplaceImageInAtlas(Icon, pData.mHead);
     HintText->SetText("");
+    mUpdateNameSize = false;
     OnDisable();
 }
 
@@ -62,15 +70,35 @@ void PlayerNode::OnDisable() {
 }
 
 void PlayerNode::ShowName(const std::string& name) {
-    for (const char* path : {"ImgScoreBg/NameNodes/TextName", "ImgScoreBg1/NameNodes/TextName"}) {
-        if (const Node* label = GetNode().Find(path)) label->Require<Text>().SetText(name);
+    for (const auto& label : {mTextName, mTextName2}) {
+        if (label) label->SetText(name);
     }
+}
+
+void PlayerNode::SetNameNodesActive(bool active) {
+    for (const auto& label : {mTextName, mTextName2}) {
+        if (label) label->GetNode().Parent()->SetActive(active);
+    }
+}
+
+Routine PlayerNode::RemeasureName() {
+    co_await EndOfFrame();
+    SetNameNodesActive(false);
+    co_await EndOfFrame();
+    SetNameNodesActive(true);
+}
+
+Routine PlayerNode::MarkNameAsBot() {
+    SetNameNodesActive(false);
+    co_await EndOfFrame();
+    ShowName(mPlayData->mName + "(Bot)");
+    SetNameNodesActive(true);
 }
 
 void PlayerNode::ReloadGameBotOffline() {
     const std::vector<int>& offline = GameService::Instance().CurGame().BotOfflineList();
     if (mSeat != ChairID::Down && mPlayData && std::ranges::count(offline, mSeat) > 0) {
-        ShowName(mPlayData->mName + "(Bot)");
+        Engine::StartRoutine(this, MarkNameAsBot());
     }
 }
 
@@ -112,6 +140,7 @@ void PlayerNode::ShowLight(bool visible, float time) {
     TextBg->SetActive(lit);
     ShowCountdownRing(false);
     Tweens::Scale(*HeadNode, 0.7f, 0.3f);
+    if (visible && !std::exchange(mUpdateNameSize, true)) Engine::StartRoutine(this, RemeasureName());
 
     if (!lit) {
         mSequence.Pause();

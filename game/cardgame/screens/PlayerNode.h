@@ -44,6 +44,10 @@ public:
 
 private:
     void ShowName(const std::string& name);
+    /// Switching them off and on has them laid out afresh.
+    void SetNameNodesActive(bool active);
+    Engine::Routine RemeasureName();
+    Engine::Routine MarkNameAsBot();
     void ShowHint(const std::string& hint);
     void PulseLight();
     void StartCountdown(float time);
@@ -56,6 +60,9 @@ private:
     /// The crown of the bottom and top seats, and of those at the sides.
     Engine::Handle<Engine::Image> mHuangGuang;
     Engine::Handle<Engine::Image> mHuangGuang2;
+    /// A seat may lack either.
+    Engine::Handle<Engine::Text> mTextName;
+    Engine::Handle<Engine::Text> mTextName2;
     Engine::Handle<Engine::Node> mImgLight;
     Engine::Handle<Engine::Node> mImgPlateLight;
     Engine::Handle<Engine::Image> mImgCountdown;
@@ -64,6 +71,8 @@ private:
     std::optional<PlayerData> mPlayData;
     int mScore = 0;
     int mBid = 0;
+    /// The name has been measured again since SetData.
+    bool mUpdateNameSize = false;
     Engine::Sequence mSequence;
 
     Engine::RoutineHandle mCountdownRoutine;

@@ -14,6 +14,7 @@
 #include "game/cardgame/GameService.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFShopInfo.h"
+#include "game/forms/common/TableBackground.h"
 #include "game/services/LocalABGroupManager.h"
 #include "game/services/player/PlayerService.h"
 #include "game/services/player/TrySkinDataManager.h"
@@ -39,8 +40,10 @@ PerSeat<Vec2> SeatScreenPoints() {
             Vec2(inset, middle.y + 5 * unit)};
 }
 
-const KFShopInfo& SkinOnTable(int triedId, int ownId) {
-    return RowOf<KFShopInfo>(triedId != 0 ? triedId : ownId);
+/// The one being tried out, or else the one in use.
+const KFShopInfo& CardBackOnTable() {
+    const int tried = TrySkinDataManager::Instance().GetCardId();
+    return RowOf<KFShopInfo>(tried != 0 ? tried : PlayerService::Instance().Data.UseCardId());
 }
 
 void ShowSkinPicture(SpriteRenderer& renderer, const std::string& picture) {
@@ -127,7 +130,7 @@ void GameTableEntity::SetTurnEndPos(int id, Vec3 screenPos) {
 void GameTableEntity::OnShow(const std::any& userData) {
     Entity::OnShow(userData);
     GameService::Instance().GameTableEntity = this;
-    for (const int channel : {Constant::Notification::EventId_GameTableEntity, Constant::Notification::EventId_Shop}) {
+    for (const int channel : {Notification::EventId_GameTableEntity, Notification::EventId_Shop}) {
         KFNotification::AddNotification(channel, this, &GameTableEntity::OnNotification);
     }
     OnReset();
@@ -139,34 +142,33 @@ void GameTableEntity::OnHide(bool isShutdown, const std::any& userData) {
     Entity::OnHide(isShutdown, userData);
     if (isShutdown) return;
     GameService::Instance().GameTableEntity = nullptr;
-    for (const int channel : {Constant::Notification::EventId_GameTableEntity, Constant::Notification::EventId_Shop}) {
+    for (const int channel : {Notification::EventId_GameTableEntity, Notification::EventId_Shop}) {
         KFNotification::RemoveNotification(channel, this, &GameTableEntity::OnNotification);
     }
     OnReset();
 }
 
 void GameTableEntity::OnNotification(const KFEventArgs& event) {
-    namespace Key = Constant::Notification;
     const std::string& key = event.EventType;
-    if (key == Key::GTE_StartDealCards) {
+    if (key == Notification::GTE_StartDealCards) {
         OnReset();
         Engine::StartRoutine(mUntilReset, DealCards(GameService::Instance().PlayCardIdx()));
-    } else if (key == Key::GTE_SetCardData) {
+    } else if (key == Notification::GTE_SetCardData) {
         const auto [seat, card] = event.Payload<SeatValue>();
         SetCardData(seat, card);
-    } else if (key == Key::GTE_ClearTabCard) {
+    } else if (key == Notification::GTE_ClearTabCard) {
         ClearTabCard(event.Payload<int>());
-    } else if (key == Key::GTE_ResetData) {
+    } else if (key == Notification::GTE_ResetData) {
         OnReset();
-    } else if (key == Key::GTE_SetTurnEndPos) {
+    } else if (key == Notification::GTE_SetTurnEndPos) {
         GameService::Instance().IsSetTurnEndPos = true;
         int seat = ChairID::Right;
         for (const Vec2& point : event.Payload<std::vector<Vec2>>()) SetTurnEndPos(seat++, Vec3(point, 0));
-    } else if (key == Key::Open_GameForm) {
+    } else if (key == Notification::Open_GameForm) {
         ReloadOpenGameForm();
-    } else if (key == Key::Esc_Game) {
+    } else if (key == Notification::Esc_Game) {
         mUI8BidBg->GetNode().SetActive(false);
-    } else if (key == Key::Shop_UseItem) {
+    } else if (key == Notification::Shop_UseItem) {
         const auto tag = static_cast<UseShopType>(event.Payload<int>());
         if (tag == UseShopType::Bg) RefreshBg();
         if (tag == UseShopType::Card) RefreshCardIcon();
@@ -174,17 +176,15 @@ void GameTableEntity::OnNotification(const KFEventArgs& event) {
 }
 
 void GameTableEntity::RefreshBg() {
-    const KFShopInfo& skin =
-        SkinOnTable(TrySkinDataManager::Instance().GetBgId(), PlayerService::Instance().Data.UseBgId());
+    const KFShopInfo& skin = TableBackground::Row();
     ShowSkinPicture(*mImgTable, LocalABGroupManager::Instance().GetDefaultBG(skin));
     mImgRail->GetNode().SetActive(!skin.SkinTexture2().empty());
     if (!skin.SkinTexture2().empty()) ShowSkinPicture(*mImgRail, skin.SkinTexture2());
 }
 
 void GameTableEntity::RefreshCardIcon() {
-    const KFShopInfo& skin =
-        SkinOnTable(TrySkinDataManager::Instance().GetCardId(), PlayerService::Instance().Data.UseCardId());
-    for (const SpriteRef& back : mBackCards) ShowSkinPicture(*back, LocalABGroupManager::Instance().GetDefaultBG(skin));
+    const std::string& picture = LocalABGroupManager::Instance().GetDefaultBG(CardBackOnTable());
+    for (const SpriteRef& back : mBackCards) ShowSkinPicture(*back, picture);
 }
 
 void GameTableEntity::ReloadOpenGameForm() {

@@ -35,13 +35,19 @@ int SeatOfBack(int back, int dealer) {
     return (dealer + kDeckSize - 1 - back) % kSeatCount;
 }
 
+/// A game that is paused, as behind an ad, stays so and takes up the speed when it resumes.
+void SetSpeedKeepingPause(float speed) {
+    App::BaseComponent& base = *GameEntryBase::Base;
+    const bool isPaused = base.GameSpeed() <= 0;
+    base.SetGameSpeed(speed);
+    if (isPaused) base.PauseGame();
+}
+
 }  // namespace
 
 Routine GameTableEntity::DealCards(int dealer) {
-    // Setting the speed would end a pause, and the game would play on behind an ad.
-    while (GameEntryBase::Base->GameSpeed() <= 0) co_await NextFrame();
     mIsDealing = true;
-    GameEntryBase::Base->SetGameSpeed(kDealSpeed);
+    SetSpeedKeepingPause(kDealSpeed);
     zIndex = 0;
     GatherDeck();
     const Tween slide = SlideDeckTo(dealer);
@@ -57,12 +63,12 @@ Routine GameTableEntity::DealCards(int dealer) {
     // The screen shows the human's own cards.
     for (int i = 0; i < kHandSize; ++i) mBackCards[i]->GetNode().SetActive(false);
     for (int seat = ChairID::Right; seat < kSeatCount; ++seat) OpenFan(seat);
-    PushGameEvent(Constant::Notification::GameDealCardsEnd);
+    PushGameEvent(Notification::GameDealCardsEnd);
     EndDealSpeed();
 }
 
 void GameTableEntity::EndDealSpeed() {
-    if (std::exchange(mIsDealing, false)) GameEntryBase::Base->ResetNormalGameSpeed();
+    if (std::exchange(mIsDealing, false)) SetSpeedKeepingPause(1);
 }
 
 void GameTableEntity::GatherDeck() {
