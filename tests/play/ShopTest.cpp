@@ -129,6 +129,44 @@ TEST_F(ShopTest, AGoldPackIsCreditedExactlyOnce) {
     EXPECT_EQ(TextOf("BigShopForm/3/BuyButton"), "$0.99");
 }
 
+TEST_F(ShopTest, AVisitIsReportedStepByStep) {
+    const auto tapAndExpect = [this](std::string_view path, const std::vector<std::string>& expected) {
+        TakeTrace();
+        Tap(path);
+        std::vector<std::string> names;
+        for (const std::string& event : TakeAnalytics()) names.push_back(event.substr(0, event.find(' ')));
+        // The ads and the missions report on themselves in between.
+        std::erase_if(names, [](const std::string& name) {
+            return name.starts_with("video_") || name == "Abtest" || name == "daily_mission_complete";
+        });
+        EXPECT_EQ(names, expected) << path;
+    };
+    Start();
+    tapAndExpect("HomeForm/BtnShop", {"home_shop_click", "shop_open"});
+    tapAndExpect("BigShopForm/TabButton1", {"shop_background_tab"});
+    tapAndExpect("BigShopForm/2/BuyButton", {"shopselect_403", "shopadsuc_403", "Shop_403_ADSuccess"});
+    tapAndExpect("BigShopForm/1/ViewButton", {"shoppreview_402"});
+    tapAndExpect("ShopPreviewForm/BuyBtn", {"shopselect_402", "shopresult_402"});
+    Collect();
+    tapAndExpect("BigShopForm/TabButton3", {"shop_subscription_tab", "shop_coins_tab"});
+    tapAndExpect("BigShopForm/0/BuyButton",
+                 {"shopselect_201", "s_freecoin1", "bonus_claim", "bonus_step_paid_1", "bonus_paid"});
+    Collect();
+    tapAndExpect("BigShopForm/0/BuyButton", {"shopselect_201", "s_freecoin2", "bonus_claim", "Shop_201_Success",
+                                             "ADCoin_1_Success", "bonus_step_paid_2", "bonus_paid"});
+    Collect();
+    tapAndExpect("BigShopForm/CloseButton", {"use_bg_402"});
+
+    OpenPlainShop();
+    tapAndExpect("ShopForm/Tab3", {"shop_cards_tab"});
+    tapAndExpect("ShopForm/Tab3", {});
+    PlayerService::Instance().Data.SetGold(20000);
+    tapAndExpect("ShopForm/1/BtnGoldBuy", {"shopselect_302"});
+    tapAndExpect("ShopConfirmForm/BtnBuy", {"shopconfirm_302", "shopresult_302"});
+    Collect();
+    tapAndExpect("ShopForm/BtnClose", {"use_card_302"});
+}
+
 TEST_F(ShopTest, ACancelledPurchaseAndASkippedAdChangeNothing) {
     Start();
     Do("store cancel");

@@ -41,7 +41,7 @@ void BonusForm::OnClose(bool isShutdown, const std::any& userData) {
 void BonusForm::Close() {
     KFForm::Close();
     StatisticsService::Instance().OnEvent(StatId::kBonusClose);
-    KFNotification::Push(this, Constant::Notification::EventId_Guide, Constant::Notification::Guide_Check);
+    KFNotification::Push(this, Notification::EventId_Guide, Notification::Guide_Check);
 }
 
 void BonusForm::Refresh() {

@@ -3,16 +3,16 @@
 #include "engine/fields/Fields.h"
 #include "engine/time/Timer.h"
 #include "framework/core/KFNotification.h"
+#include "framework/core/text/KFString.h"
 #include "framework/core/time/KFTimeUtils.h"
-#include "framework/platform/records/KFAdData.h"
 #include "game/Constant.h"
 #include "game/cardgame/GameService.h"
+#include "game/forms/common/RewardedAd.h"
 #include "game/services/AdService.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
 #include "game/services/player/PlayerService.h"
 #include "game/shell/SoundExtension.h"
-#include "game/shell/Texts.h"
 #include "game/shell/UiManager.h"
 
 namespace KF::Main {
@@ -110,13 +110,7 @@ void DailyChallengeForm::OnClickStart() {
 void DailyChallengeForm::OnClickRetry() {
     if (mAdLock.IsLocked()) return;
     StatisticsService::Instance().OnEvent(StatId::kChallengeAdClick);
-    mAdLock.Lock();
-    AdService::Instance().ShowAd(AdId::kChallengeRetry, [form = Handle<DailyChallengeForm>(*this)](const KFAdData& ad) {
-        if (form) form->mAdLock.Release();
-        if (ad.mStatus != CallBackStatus::CALL_SUCCESS) {
-            UiManager::Instance().ShowTips(Localized("VideoFailedKey"));
-            return;
-        }
+    ShowRewardedAd(AdId::kChallengeRetry, this, mAdLock, [] {
         StatisticsService::Instance().OnEvent(StatId::kChallengeAdWatched);
         // A very late answer must not change the length of another game that has begun since.
         if (UiManager::Instance().HasForm(UIFormId::HomeForm)) StartChallenge();

@@ -1,5 +1,6 @@
 #include "game/forms/common/TableBackground.h"
 
+#include "engine/scene/Node.h"
 #include "framework/ui/UIUtils.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFShopInfo.h"
@@ -26,6 +27,12 @@ void TableBackground::Refresh(Engine::Image& image, bool keep) {
     UIUtils::ReplaceUIImage(image, LocalABGroupManager::Instance().GetDefaultBG(Row()), false,
                             UIUtils::PathStyle::Texture, OnReplaceBg);
     if (keep) image.SetEnabled(true);
+}
+
+void TableBackground::ShowRail(Engine::Image& image, const KFShopInfo& table) {
+    const std::string& rail = table.SkinTexture2();
+    image.GetNode().SetActive(!rail.empty());
+    if (!rail.empty()) UIUtils::ReplaceUIImage(image, rail, false, UIUtils::PathStyle::Texture);
 }
 
 }  // namespace KF::Main

@@ -17,5 +17,8 @@ void Prefetch();
 /// Puts its cloth on an image; the loading layer goes once that is there. With `keep` the old picture stays until then.
 void Refresh(Engine::Image& image, bool keep);
 
+/// Puts the rail of a table skin on an image, which is hidden for a skin without one.
+void ShowRail(Engine::Image& image, const KFShopInfo& table);
+
 }  // namespace TableBackground
 }  // namespace KF::Main

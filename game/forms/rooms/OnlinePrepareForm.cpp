@@ -4,13 +4,11 @@
 
 #include "framework/core/KFNotification.h"
 #include "framework/core/math/KFMath.h"
-#include "framework/ui/UIUtils.h"
 #include "game/Constant.h"
 #include "game/cardgame/GamePrepareService.h"
 #include "game/cardgame/GameService.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFRoomInfo.h"
-#include "game/data/rows/KFShopInfo.h"
 #include "game/forms/common/TableBackground.h"
 #include "game/services/AdService.h"
 #include "game/services/StatId.h"
@@ -94,8 +92,7 @@ void OnlinePrepareForm::OnNotification(const KFEventArgs& event) {
 
 void OnlinePrepareForm::ShowRoom() {
     TableBackground::Refresh(At<Image>("ImgBg"), false);
-    UIUtils::ReplaceUIImage(At<Image>("ImgRail"), TableBackground::Row().SkinTexture2(), false,
-                            UIUtils::PathStyle::Texture);
+    TableBackground::ShowRail(At<Image>("ImgRail"), TableBackground::Row());
     At<Text>("Content/Sign/Ribbon/Title").SetText(Localized(ChosenRoom().RoomName()));
     At<Text>("Content/Sign/PriceNode/Price").SetText(PlayerService::ToBigNumberString(ChosenRoom().Price()));
 }

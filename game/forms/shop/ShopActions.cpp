@@ -40,7 +40,7 @@ void ShopActions::WatchAdFor(const KFShopInfo& row, std::function<void(bool)> on
     ShowRewardedAd(AdId::kShopUnlock, [id = row.Id(), onCounted = std::move(onCounted)] {
         const auto& asker = RowOf<KFShopInfo>(id);
         const bool isUnlocked = PlayerService::Instance().AddItemShowAdCount(asker, 1);
-        KFNotification::Push(nullptr, Constant::Notification::EventId_Shop, Constant::Notification::Shop_Update);
+        KFNotification::Push(nullptr, Notification::EventId_Shop, Notification::Shop_Update);
         Report("Shop_", asker, "_ADSuccess");
         if (onCounted) onCounted(isUnlocked);
     });

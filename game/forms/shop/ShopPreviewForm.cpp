@@ -4,6 +4,7 @@
 #include "framework/ui/UIUtils.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFShopInfo.h"
+#include "game/forms/common/TableBackground.h"
 #include "game/forms/shop/ShopActions.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/services/AdService.h"
@@ -104,8 +105,7 @@ void ShopPreviewForm::ShowButtons() {
 
 void ShopPreviewForm::ShowTable(const KFShopInfo& table) {
     ShowPreviewPicture(Bg, LocalABGroupManager::Instance().GetDefaultBG(table));
-    Rail->GetNode().SetActive(!table.SkinTexture2().empty());
-    if (!table.SkinTexture2().empty()) ShowPreviewPicture(Rail, table.SkinTexture2());
+    TableBackground::ShowRail(*Rail, table);
 }
 
 void ShopPreviewForm::ShowCardBacks() {

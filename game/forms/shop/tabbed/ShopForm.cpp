@@ -26,7 +26,7 @@ void ShopForm::OnInit(const std::any& userData) {
 
 void ShopForm::OnOpen(const std::any& userData) {
     KFForm::OnOpen(userData);
-    Listen({Constant::Notification::EventId_Shop}, &ShopForm::OnNotification);
+    Listen({Notification::EventId_Shop}, &ShopForm::OnNotification);
     OnClickTab(0);
     BeginVisit();
     mScrollList->RefreshViewItem();
