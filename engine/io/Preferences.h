@@ -23,7 +23,8 @@ void SetString(std::string_view key, std::string_view value);
 /// The value of any type, as text.
 std::optional<std::string> FindText(std::string_view key);
 
-/// Returns when every change is on the disk. False, with a warning, when the disk refused; it is then tried again later.
+/// Returns when every change is on the disk. False, with a warning, when the disk refused; it is then tried again
+/// later.
 bool Flush();
 
 /// For Runtime, once a frame.

@@ -13,6 +13,7 @@ namespace {
 using namespace Engine;
 
 constexpr int kTapsToGetHome = 300;
+constexpr int kTapsToMoveOn = 400;
 
 bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> words) {
     return std::ranges::any_of(words, [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
@@ -75,6 +76,7 @@ void Monkey::Act() {
     if (roll < 790) return PressSomewhere(mRandom.Range(1, 8));
     if (roll < 800) return StayAway();
     if (roll < 801) return Restart();
+    if (roll < 804) return PlayTheDealOut();
 
     if (roll < 820) {
         Do(fmt::format("ads {}", Chance(3) ? "silent" : OneOf(std::array{"watch", "watch", "skip", "fail"})));
@@ -116,6 +118,20 @@ void Monkey::StayAway() {
     Do("pause");
     if (Chance(60)) Do(fmt::format("clock {}", OneOf(std::array{3, 70, 700, 7000, 100000})));
     Do("resume");
+}
+
+void Monkey::PlayTheDealOut() {
+    const bool wasPatient = std::exchange(mIsPatient, true);
+    const Json start = Do("state")["game"];
+    Json last = start;
+    for (int tapsSinceProgress = 0; last.is_object() && last["round"] == start["round"]; ++tapsSinceProgress) {
+        if (last["state"] == "GS_End" || last["state"] == "GS_None") break;
+        if (tapsSinceProgress == kTapsToMoveOn) throw std::runtime_error("the game is stuck at " + last.dump());
+        TapSomething(1);
+        CheckHealth();
+        if (const Json now = Do("state")["game"]; std::exchange(last, now) != now) tapsSinceProgress = 0;
+    }
+    mIsPatient = wasPatient;
 }
 
 void Monkey::FindTheWayHome() {

@@ -30,6 +30,7 @@ private:
     void TapSomething(int times);
     void PressSomewhere(int moves);
     void StayAway();
+    void PlayTheDealOut();
     void FindTheWayHome();
 
     Engine::Json Do(const std::string& command);

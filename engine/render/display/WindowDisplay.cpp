@@ -33,7 +33,7 @@ WindowDisplay::WindowDisplay(Options options) : mOptions(std::move(options)), mS
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     mVideo = std::make_unique<SdlVideo>();
-    if (FellBackOnHiddenDriver()) throw RenderError("Can not reach the display: there is no desktop session.");
+    if (FellBackOnHiddenDriver()) throw RenderError("Can not reach the display: no desktop is running.");
 
     // Textures that load before the window opens already choose their density by this.
     SDL_DisplayMode desktop;
