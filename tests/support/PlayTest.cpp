@@ -1,5 +1,8 @@
 #include "tests/support/PlayTest.h"
 
+#include <regex>
+
+#include "engine/scene/Scene.h"
 #include "framework/core/KFNotification.h"
 #include "framework/platform/records/KFAdData.h"
 #include "game/Constant.h"
@@ -185,17 +188,18 @@ std::vector<std::string> PlayTest::TakeShownAds() {
 }
 
 void PlayTest::ExpectPresentable() {
-    const Json nodes = Do("tree")["nodes"];
-    for (const Json& node : nodes) {
-        EXPECT_FALSE(node.value("textClipped", false)) << "Clipped: " << node;
+    static const std::regex rawText(R"([a-z0-9]Key\b|\{[0-9]|</?(color|size))");
+    for (const Json& node : Drive::Inspector::TreeOf(Engine::Scene::Current().Root())) {
         const std::string text = node.value("text", "");
-        EXPECT_FALSE(text.ends_with("Key") || text.find("{0") != std::string::npos) << "A raw text: " << node;
+        EXPECT_FALSE(node.value("textClipped", false)) << "Clipped: " << node;
+        EXPECT_FALSE(std::regex_search(text, rawText)) << "A raw text: " << node;
         EXPECT_FALSE(node.contains("sprite") && node["sprite"].is_null()) << "No sprite: " << node;
-        if (!node.value("clickable", false)) continue;
+
+        // What lies in a list may be scrolled out of sight.
+        if ((text.empty() && !node.contains("clickable")) || node.contains("masked")) continue;
         const auto [x, y, width, height] = node["rect"].get<std::array<double, 4>>();
-        const bool coversScreen = width >= mOptions.width || height >= mOptions.height;
         const bool isInside = x > -1 && y > -1 && x + width < mOptions.width + 1 && y + height < mOptions.height + 1;
-        EXPECT_TRUE(isInside || coversScreen) << "Off the screen: " << node;
+        EXPECT_TRUE(isInside) << "Off the screen: " << node;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/canvas/DrawOrder.h"
+#include "engine/ui/canvas/RectClip.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/Image.h"
@@ -75,7 +76,15 @@ Json Describe(Node& node, const std::vector<OpenForm>& forms) {
         entry["sprite"] = image->ShownSprite() ? Json(image->ShownSprite()->Name()) : Json();
     }
     if (TakesTaps(node)) entry["clickable"] = IsClickable(node);
+    if (node.GetComponentInParent<RectClip>()) entry["masked"] = true;
     return entry;
+}
+
+Json DescribeAll(const std::vector<Node*>& nodes) {
+    const std::vector<OpenForm> forms = Inspector::OpenForms();
+    Json entries = Json::array();
+    for (Node* node : nodes) entries.push_back(Describe(*node, forms));
+    return entries;
 }
 
 }  // namespace
@@ -113,11 +122,11 @@ Vec2 Inspector::TapPoint(std::string_view path) {
 }
 
 Json Inspector::Tree(std::string_view path) {
-    const std::vector<OpenForm> forms = OpenForms();
-    Json nodes = Json::array();
-    for (Node* node : path.empty() ? NodesOf(forms) : NodesInDrawOrder({&Find(path)}))
-        nodes.push_back(Describe(*node, forms));
-    return nodes;
+    return path.empty() ? DescribeAll(NodesOf(OpenForms())) : TreeOf(Find(path));
+}
+
+Json Inspector::TreeOf(Node& root) {
+    return DescribeAll(NodesInDrawOrder({&root}));
 }
 
 std::vector<Inspector::Clickable> Inspector::Clickables() {

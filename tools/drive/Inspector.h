@@ -27,6 +27,8 @@ Engine::Vec2 TapPoint(std::string_view path);
 
 /// The active nodes under a path, or of every open form, in draw order.
 Engine::Json Tree(std::string_view path);
+/// The same for any node, inside a form or not.
+Engine::Json TreeOf(Engine::Node& root);
 
 struct Clickable {
     std::string path;

@@ -49,8 +49,10 @@ void Toggle::ListFields(Fields& fields) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
+    if (!IsUsable()) return;
+    mClicked.Emit();
     const bool mustStayOn = mOn && mGroup && !mGroup->AllowsSwitchOff();
-    if (IsUsable() && !mustStayOn) SetOn(!mOn);
+    if (!mustStayOn) SetOn(!mOn);
 }
 
 void Toggle::OnCreate() {

@@ -15,6 +15,8 @@ public:
     /// Nor are the listeners of the toggles that its group switches off told.
     void SetOnWithoutNotify(bool on) { Set(on, false); }
     Signal<bool>& ValueChanged() { return mValueChanged; }
+    /// For each tap, also one that changes nothing.
+    Signal<>& Clicked() { return mClicked; }
 
     ToggleGroup* Group() const;
     void SetGroup(ToggleGroup* group);
@@ -40,6 +42,7 @@ private:
     Handle<Node> mOffNode;
     Handle<ToggleGroup> mGroup;
     Signal<bool> mValueChanged;
+    Signal<> mClicked;
 };
 
 }  // namespace Engine

@@ -1,14 +1,17 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "game/shell/SoundExtension.h"
 
 namespace KF::Main {
 
-/// Gives the click to a button whose action plays none itself.
+/// Makes the button or toggle on its node click, whether or not its action does so too.
 class ClickSound : public Engine::Component {
 protected:
     void OnStart() override {
-        GetNode().Require<Engine::Button>().Clicked().Connect(this, [] { SoundExtension::PlaySound(SoundId::kClick); });
+        auto* toggle = GetNode().GetComponent<Engine::Toggle>();
+        Engine::Signal<>& clicked = toggle ? toggle->Clicked() : GetNode().Require<Engine::Button>().Clicked();
+        clicked.Connect(this, [] { SoundExtension::PlaySound(SoundId::kClick); });
     }
 };
 
