@@ -17,7 +17,7 @@ constexpr float FadeVolumeDuration = 1;
 constexpr std::string_view SoundGroupName = "Sound";
 constexpr std::string_view MusicGroupName = "Music";
 
-/// As music or as an effect, whichever its row says.
+/// As music or as an effect, whichever its row says. The click sounds at most once in a frame.
 std::optional<int> PlaySound(int soundId);
 /// Replaces the music that plays, unless music is muted.
 std::optional<int> PlayMusic(int musicId);

@@ -293,7 +293,7 @@ void Tour::Offers() {
 }
 
 void Tour::Offline() {
-    Configure(R"({"network": "none"})");
+    Configure(R"({"network": "none", "shell": {"remoteConfig": {"auto_btn_show_bool": "true"}}})");
     StartAsRegular();
     Visit("HomeForm/BtnChallenge", "ConnectNetworkForm", "OkBtn");
     Click("HomeForm/BtnLocal");
@@ -355,6 +355,8 @@ struct TourLeg {
     void (Tour::*walk)();
     /// The forms that this leg answers for.
     std::vector<std::string> forms;
+
+    friend void PrintTo(const TourLeg& leg, std::ostream* out) { *out << leg.name; }
 };
 
 const std::vector<TourLeg> kTourLegs = {
@@ -397,6 +399,37 @@ TEST_F(Tour, MissesNoForm) {
     for (const TourLeg& leg : kTourLegs) toured.insert(leg.forms.begin(), leg.forms.end());
     Start();
     EXPECT_THAT(toured, testing::UnorderedElementsAreArray(AllForms()));
+}
+
+TEST_F(Tour, AFormOpenedWithoutDataHasAWayBackHome) {
+    // The ways out that are not one tap on a close button.
+    const std::map<std::string, std::vector<std::string>> ways = {
+        {"ConnectNetworkForm", {"ConnectNetworkForm/OkBtn"}},
+        {"CheckOfflineForm", {"CheckOfflineForm/OkBtn"}},
+        {"LoginForm", {"LoginForm/BtnLogin"}},
+        {"OnlinePrepareForm", {"OnlinePrepareForm/BtnBack"}},
+        {"GameBidForm", {"GameBidForm/BtnConfirm"}},
+        {"GameForm", {"GameForm/BtnSetting", "GameSettingForm/BtnHome", "ConfirmForm/BtnOkay"}},
+    };
+    Start();
+    for (const std::string& form : AllForms()) {
+        SCOPED_TRACE(form);
+        Start();
+        const Json formsAtHome = State()["forms"];
+        if (IsOpen(form)) continue;
+        Do("open " + form);
+        Wait(1);
+        if (const auto way = ways.find(form); way != ways.end()) {
+            for (const std::string& path : way->second) EXPECT_TRUE(Try("tap " + path)["ok"]) << path, Wait(0.3);
+        }
+        for (int round = 0; round < 4 && State()["forms"] != formsAtHome; ++round) {
+            for (const auto& [path, point] : Drive::Inspector::Clickables()) {
+                if (path.find("Close") != std::string::npos) Try("tap " + path);
+            }
+            Wait(2);
+        }
+        EXPECT_EQ(State()["forms"], formsAtHome);
+    }
 }
 
 }  // namespace
