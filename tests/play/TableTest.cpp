@@ -235,7 +235,7 @@ TEST_F(TableTest, TheRecordPutsPlayedCardsLastUntilTheTryOutEnds) {
     Do("clock 400000");
     Wait(0.1);
     EXPECT_FALSE(IsOpen("GameCardRecord"));
-    EXPECT_EQ(TextOf("GameForm/BtnRecord"), "Tracker");
+    EXPECT_EQ(TextOf("GameForm/BtnRecord"), "Record");
 }
 
 TEST_F(TableTest, ARestartAtAnyMomentLeavesNothingOfTheOldDeal) {
