@@ -18,6 +18,7 @@ public:
     void ToMatch();
     /// Drops the waits under way and closes the veil.
     void Cancel();
+    bool HoldsVeil() const { return connectingFormSerialId.has_value(); }
 
 private:
     void StartConnecting();

@@ -31,7 +31,8 @@ struct LastClick {
 
 /// A button and its action may both ask for the click of one tap.
 bool IsRepeatedClick(int soundId) {
-    return soundId == SoundId::kClick && std::exchange(PerRun<LastClick>().frame, Time::FrameCount()) == Time::FrameCount();
+    return soundId == SoundId::kClick &&
+           std::exchange(PerRun<LastClick>().frame, Time::FrameCount()) == Time::FrameCount();
 }
 
 std::string MutedKey(std::string_view group) {

@@ -1,18 +1,20 @@
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "desktop/shell/ShellScreen.h"
 #include "framework/core/KFNotification.h"
 #include "game/Constant.h"
+#include "game/cardgame/GameService.h"
 #include "game/data/ShopId.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFShopInfo.h"
 #include "game/data/rows/KFUIFormInfo.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
+#include "game/services/missions/MissionService.h"
 #include "game/services/player/PlayerService.h"
-#include "game/cardgame/GameService.h"
 #include "tests/support/PlayTest.h"
 #include "tools/drive/Inspector.h"
 
@@ -39,6 +41,14 @@ protected:
         std::set<std::string> forms;
         for (const auto* row : AllRows<KFUIFormInfo>()) forms.insert(row->AssetName());
         return forms;
+    }
+
+    /// The challenge and the dice are offered, and the guide has nothing left to show.
+    void StartAsRegular() {
+        Start();
+        for (const int event : {StatId::kLocalGameStart, StatId::kHomeBonusClick, StatId::kHomeRouletteClick})
+            StatisticsService::Instance().OnEvent(event);
+        Start();
     }
 
     std::set<std::string> mSeenForms;
@@ -79,14 +89,6 @@ private:
         Click(button);
         See(form);
         Click(fmt::format("{}/{}", form, closeButton));
-    }
-
-    /// The challenge and the dice are offered, and the guide has nothing left to show.
-    void StartAsRegular() {
-        Start();
-        for (const int event : {StatId::kLocalGameStart, StatId::kHomeBonusClick, StatId::kHomeRouletteClick})
-            StatisticsService::Instance().OnEvent(event);
-        Start();
     }
 
     void PlayToMidTrick() {
@@ -169,7 +171,13 @@ void Tour::Extras() {
     See("RouletteForm", "spent");
     Click("RouletteForm/CloseButton");
 
+    MissionService::Instance().SetProgress(MissionRecordType::kGameEnd, 12);
+    MissionService::Instance().SetProgress(MissionRecordType::kMinutePlayed, 25);
     Click("HomeForm/BtnMission");
+    Click("MissionForm/0/Get");
+    Wait(0.5);
+    Click("RewardForm/CloseButton");
+    Wait(3);
     See("MissionForm");
     Click("MissionForm/Permanent/TagButton");
     See("MissionForm", "career");
@@ -247,6 +255,8 @@ void Tour::OnlineGame() {
     See("OnlinePrepareForm");
     Do("tap OnlinePrepareForm/BtnMatch");
     See("ConnectingForm");
+    Do("tap ConnectingForm/Veil");
+    EXPECT_TRUE(IsOpen("ConnectingForm")) << "while it searches";
     Until("GP_MatchSuccess");
     See("OnlinePrepareForm", "full");
     Click("OnlinePrepareForm/BtnStart");
@@ -345,9 +355,11 @@ void Tour::Shell() {
     };
     lookAt("AdDialog", [](auto& screen) { screen.ShowAd(false, {}); });
     lookAt("AdDialog-rewarded", [](auto& screen) { screen.ShowAd(true, {}); });
-    lookAt("StoreDialog", [](auto& screen) { screen.ShowPurchase(RowOf<KFShopInfo>(ShopId::kRemoveAds), "$2.99", {}); });
+    lookAt("StoreDialog",
+           [](auto& screen) { screen.ShowPurchase(RowOf<KFShopInfo>(ShopId::kRemoveAds), "$2.99", {}); });
     for (const auto notice : {ShellNotice::Privacy, ShellNotice::Terms, ShellNotice::Review, ShellNotice::Unavailable})
-        lookAt(fmt::format("NoticeDialog-{}", static_cast<int>(notice)), [=](auto& screen) { screen.ShowNotice(notice); });
+        lookAt(fmt::format("NoticeDialog-{}", static_cast<int>(notice)),
+               [=](auto& screen) { screen.ShowNotice(notice); });
 }
 
 struct TourLeg {
@@ -360,10 +372,16 @@ struct TourLeg {
 };
 
 const std::vector<TourLeg> kTourLegs = {
-    {"Home", &Tour::Home, {"HomeForm", "SettingForm", "HeadForm", "NameForm", "GuideForm", "BonusForm", "RewardForm", "AssetEffectForm", "MsgDialog", "LoginForm"}},
+    {"Home",
+     &Tour::Home,
+     {"HomeForm", "SettingForm", "HeadForm", "NameForm", "GuideForm", "BonusForm", "RewardForm", "AssetEffectForm",
+      "MsgDialog", "LoginForm"}},
     {"Shop", &Tour::Shop, {"BigShopForm", "ShopPreviewForm", "IAPConfirmForm", "ShopForm", "ShopConfirmForm"}},
     {"Extras", &Tour::Extras, {"RouletteForm", "MissionForm", "Zedi7Form", "Zedi7HelpForm"}},
-    {"LocalGame", &Tour::LocalGame, {"GameForm", "GameBidForm", "GameSettingForm", "ConfirmForm", "FortuneForm", "FortuneEffectForm", "RecordBuyForm", "GameCardRecord", "GameRoundResultForm", "GameRoundFinalResultForm", "UpgradeForm", "RateForm"}},
+    {"LocalGame",
+     &Tour::LocalGame,
+     {"GameForm", "GameBidForm", "GameSettingForm", "ConfirmForm", "FortuneForm", "FortuneEffectForm", "RecordBuyForm",
+      "GameCardRecord", "GameRoundResultForm", "GameRoundFinalResultForm", "UpgradeForm", "RateForm"}},
     {"OnlineGame", &Tour::OnlineGame, {"RoomForm", "OnlinePrepareForm", "ConnectingForm"}},
     {"Challenge", &Tour::Challenge, {"DailyChallengeForm", "DailyChallengeHelpForm"}},
     {"Offers", &Tour::Offers, {"SkinTryFreeForm", "RemoveAdBuyForm", "RecordTryFreeForm", "NoADsTryFreeForm"}},
@@ -401,35 +419,41 @@ TEST_F(Tour, MissesNoForm) {
     EXPECT_THAT(toured, testing::UnorderedElementsAreArray(AllForms()));
 }
 
-TEST_F(Tour, AFormOpenedWithoutDataHasAWayBackHome) {
-    // The ways out that are not one tap on a close button.
-    const std::map<std::string, std::vector<std::string>> ways = {
+TEST_F(Tour, AFormOpenedWithoutDataHasAWayBackToAGame) {
+    // Every other form closes by itself or by its close button.
+    std::map<std::string, std::vector<std::string>> waysOut = {
+        {"ConnectingForm", {"ConnectingForm/Veil"}},
         {"ConnectNetworkForm", {"ConnectNetworkForm/OkBtn"}},
         {"CheckOfflineForm", {"CheckOfflineForm/OkBtn"}},
         {"LoginForm", {"LoginForm/BtnLogin"}},
         {"OnlinePrepareForm", {"OnlinePrepareForm/BtnBack"}},
         {"GameBidForm", {"GameBidForm/BtnConfirm"}},
-        {"GameForm", {"GameForm/BtnSetting", "GameSettingForm/BtnHome", "ConfirmForm/BtnOkay"}},
+        {"GameForm",
+         {"GameBidForm/BtnConfirm", "GameForm/BtnSetting", "GameSettingForm/BtnHome", "ConfirmForm/BtnOkay"}},
     };
-    Start();
+    StartAsRegular();
     for (const std::string& form : AllForms()) {
         SCOPED_TRACE(form);
         Start();
-        const Json formsAtHome = State()["forms"];
         if (IsOpen(form)) continue;
         Do("open " + form);
-        Wait(1);
-        if (const auto way = ways.find(form); way != ways.end()) {
-            for (const std::string& path : way->second) EXPECT_TRUE(Try("tap " + path)["ok"]) << path, Wait(0.3);
-        }
-        for (int round = 0; round < 4 && State()["forms"] != formsAtHome; ++round) {
+        Wait(8);
+        for (const std::string& path : waysOut[form]) Tap(path);
+        for (int layer = 0; layer < 3; ++layer) {
             for (const auto& [path, point] : Drive::Inspector::Clickables()) {
                 if (path.find("Close") != std::string::npos) Try("tap " + path);
             }
-            Wait(2);
+            Wait(1);
         }
-        EXPECT_EQ(State()["forms"], formsAtHome);
+        // The record takes no taps, and the next table puts it away.
+        EXPECT_EQ(IsOpen(form), form == "GameCardRecord");
+        StartLocalGame();
+        ConfirmBid();
+        PlayCard();
+        EXPECT_THAT(State()["forms"], testing::ElementsAre("GuideForm", "GameForm"));
     }
+    ExpectLogged("ConfirmData is null");
+    ExpectLogged("was opened without a shop row");
 }
 
 }  // namespace

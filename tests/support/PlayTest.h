@@ -78,7 +78,8 @@ protected:
     void ExpectLogged(std::string_view text);
     /// The placements of the interstitials and videos that TakeTrace has the shell show.
     std::vector<std::string> TakeShownAds();
-    /// Nothing shows clipped text, a raw text key or an image without a sprite, and no text or button is off the screen.
+    /// Nothing shows clipped text, a raw text key or an image without a sprite, and no text or button is off the
+    /// screen.
     void ExpectPresentable();
 
     Desktop::Options mOptions;
