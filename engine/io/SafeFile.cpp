@@ -14,8 +14,9 @@
 namespace Engine {
 namespace {
 
+constexpr WriteStep kNoWriteStep{-1};
 /// Not in PerRun, because workers read it.
-std::atomic<std::optional<WriteStep>> failingWriteStep;
+std::atomic<WriteStep> failingWriteStep = kNoWriteStep;
 
 /// Takes one step of a write: a system call that gives a negative number on failure.
 template <class Call>
@@ -122,8 +123,8 @@ bool SafeFile::Exists() const {
 }
 
 void SafeFile::FailAt(std::optional<WriteStep> step) {
-    failingWriteStep = step;
-    AtShutdown([] { failingWriteStep = std::optional<WriteStep>(); });
+    failingWriteStep = step.value_or(kNoWriteStep);
+    AtShutdown([] { failingWriteStep = kNoWriteStep; });
 }
 
 }  // namespace Engine
