@@ -19,6 +19,11 @@ if(TRICKS_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TRICKS_FUZZ)
+    # clang 14 can not assemble a coroutine with the check of function types.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1

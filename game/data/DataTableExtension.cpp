@@ -66,20 +66,25 @@ std::array<T, Count> ParseCommaList(std::string_view value) {
 
 }  // namespace
 
-void LoadDataTable(App::DataTableComponent& dataTableComponent, std::string_view dataTableName,
-                   const std::string& dataTableAssetName, std::any userData) {
+App::DataTableBase* CreateDataTable(App::DataTableComponent& dataTableComponent, std::string_view dataTableName) {
     const std::vector<std::string_view> pieces = Split(dataTableName, "_");
     if (dataTableName.empty() || pieces.size() > 2) {
         Log::Warning("Data table name is invalid.");
-        return;
+        return nullptr;
     }
     const TableMaker makeTable = FindTableMaker(pieces[0]);
     if (!makeTable) {
         Log::Warning("Can not get data row type with class name '{}{}'.", DataRowClassPrefixName, pieces[0]);
-        return;
+        return nullptr;
     }
-    App::DataTableBase& table = makeTable(dataTableComponent, std::string(pieces.size() > 1 ? pieces[1] : ""));
-    table.ReadData(dataTableAssetName, kTableLoadPriority, std::move(userData));
+    return &makeTable(dataTableComponent, std::string(pieces.size() > 1 ? pieces[1] : ""));
+}
+
+void LoadDataTable(App::DataTableComponent& dataTableComponent, std::string_view dataTableName,
+                   const std::string& dataTableAssetName, std::any userData) {
+    if (App::DataTableBase* table = CreateDataTable(dataTableComponent, dataTableName)) {
+        table->ReadData(dataTableAssetName, kTableLoadPriority, std::move(userData));
+    }
 }
 
 Color32 ParseColor32(std::string_view value) {

@@ -8,6 +8,7 @@
 #include "engine/render/Geometry.h"
 
 namespace App {
+class DataTableBase;
 class DataTableComponent;
 }
 
@@ -18,8 +19,10 @@ constexpr std::string_view DataRowClassPrefixName = "KF.Main.KF";
 constexpr std::string_view DataSplitSeparators = "\t";
 constexpr std::string_view DataTrimSeparators = "\"";
 
-/// "RoomInfo" makes the unnamed table of KFRoomInfo, and "RoomInfo_Extra" one named "Extra". `userData` comes back in
-/// the event that tells how the load went.
+/// "RoomInfo" makes the unnamed table of KFRoomInfo, and "RoomInfo_Extra" one named "Extra". Null, with a warning,
+/// when the name is no row class's.
+App::DataTableBase* CreateDataTable(App::DataTableComponent& dataTableComponent, std::string_view dataTableName);
+/// Creates the table and reads it. `userData` comes back in the event that tells how the load went.
 void LoadDataTable(App::DataTableComponent& dataTableComponent, std::string_view dataTableName,
                    const std::string& dataTableAssetName, std::any userData);
 
