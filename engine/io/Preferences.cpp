@@ -24,7 +24,7 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
 PreferenceValue ReadPreference(const std::string& key, const Json& json) {
     if (json.is_string()) return json.get<std::string>();
-    if (json.is_number_float()) return json.get<float>();
+    if (json.is_number_float() && std::isfinite(json.get<float>())) return json.get<float>();
     if (json.is_null()) return std::numeric_limits<float>::quiet_NaN();  // how JSON writes what is not finite
     if (json.is_number_integer() && json == json.get<int>()) return json.get<int>();
     throw FieldError(fmt::format("'{}' is neither a text nor a number that fits.", key));
