@@ -11,6 +11,7 @@
 #include "game/platform/PlatformComponent.h"
 #include "game/services/SavedRecords.h"
 #include "game/services/StatId.h"
+#include "game/services/StoredNumber.h"
 #include "game/services/StoredTime.h"
 #include "game/shell/GameEntry.h"
 
@@ -32,14 +33,14 @@ constexpr std::array<std::string_view, 26> kEventsWithNetworkState = {
 }  // namespace
 
 void StatisticsData::ListFields(Fields& fields) {
-    fields("GameEndTimes", GameEndTimes);
+    StoredNumber(fields, "GameEndTimes", GameEndTimes);
     fields("NewPlayerTime", NewPlayerTime);
     fields("FirstTime", FirstTime);
     fields("SumTimes", SumTimes);
     fields("StayDays", StayDays);
     fields("ABGroup", ABGroup);
     fields("ABVersion", ABVersion);
-    fields("TodayPlayTimes", TodayPlayTimes);
+    StoredNumber(fields, "TodayPlayTimes", TodayPlayTimes);
     fields("CanOpenRecordBuy", CanOpenRecordBuy);
 }
 

@@ -1,6 +1,6 @@
 #include "game/services/missions/MissionData.h"
 
-#include "engine/fields/Fields.h"
+#include "game/services/StoredNumber.h"
 
 namespace KF::Main {
 namespace {
@@ -24,7 +24,7 @@ Entry& FindOrAddById(std::vector<std::shared_ptr<Entry>>& list, std::map<int, st
 
 void MissionRecordData::ListFields(Engine::Fields& fields) {
     fields("Id", Id);
-    fields("Progress", Progress);
+    StoredNumber(fields, "Progress", Progress);
 }
 
 void MissionStateData::ListFields(Engine::Fields& fields) {

@@ -10,13 +10,14 @@
 #include "game/Constant.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFShopInfo.h"
+#include "game/services/StoredNumber.h"
 #include "game/services/StoredTime.h"
 #include "game/services/player/PlayerService.h"
 
 namespace KF::Main {
 
 void TrySkinUserData::ListFields(Engine::Fields& fields) {
-    fields("TryCount", TryCount);
+    StoredNumber(fields, "TryCount", TryCount);
     fields("BgId", BgId);
     fields("CardId", CardId);
     fields("DayTime", DayTime);

@@ -3,6 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/fields/Fields.h"
 #include "game/services/SavedRecords.h"
+#include "game/services/StoredNumber.h"
 
 namespace KF::Main {
 namespace {
@@ -24,27 +25,27 @@ void UserData::SetDirty(bool dirty) {
 
 void UserData::ItemShowAdInfo::ListFields(Engine::Fields& fields) {
     fields("mShopId", mShopId);
-    fields("mCount", mCount);
+    StoredNumber(fields, "mCount", mCount);
 }
 
 void UserData::SubItemInfo::ListFields(Engine::Fields& fields) {
     fields("mShopId", mShopId);
-    fields("mEndTime", mEndTime);
-    fields("mBuyTimes", mBuyTimes);
-    fields("mTryTimes", mTryTimes);
+    StoredNumber(fields, "mEndTime", mEndTime);
+    StoredNumber(fields, "mBuyTimes", mBuyTimes);
+    StoredNumber(fields, "mTryTimes", mTryTimes);
     fields("mIsTry", mIsTry);
 }
 
 void UserData::NoADsInfo::ListFields(Engine::Fields& fields) {
-    fields("mEndTime", mEndTime);
-    fields("mCDEndTime", mCDEndTime);
+    StoredNumber(fields, "mEndTime", mEndTime);
+    StoredNumber(fields, "mCDEndTime", mCDEndTime);
     fields("mEffectiveTotalDuration", mEffectiveTotalDuration);
     fields("mGetFreeNoADsTime", mGetFreeNoADsTime);
     fields("mTriggerValue", mTriggerValue);
 }
 
 void UserData::FortuneItemInfo::ListFields(Engine::Fields& fields) {
-    fields("mEndTime", mEndTime);
+    StoredNumber(fields, "mEndTime", mEndTime);
 }
 
 void UserData::ListFields(Engine::Fields& fields) {
@@ -52,14 +53,14 @@ void UserData::ListFields(Engine::Fields& fields) {
     fields("mIcon", mIcon);
     fields("mIconId", mIconId);
     fields("mLevel", mLevel);
-    fields("mExp", mExp);
-    fields("mGold", mGold);
+    StoredNumber(fields, "mExp", mExp);
+    StoredNumber(fields, "mGold", mGold);
     fields("mLastDailyRefresh", mLastDailyRefresh);
-    fields("mTodayGetBonue", mTodayGetBonue);
-    fields("mFreeRouletteTime", mFreeRouletteTime);
-    fields("mTodayPlayRoulette", mTodayPlayRoulette);
+    StoredNumber(fields, "mTodayGetBonue", mTodayGetBonue);
+    StoredNumber(fields, "mFreeRouletteTime", mFreeRouletteTime);
+    StoredNumber(fields, "mTodayPlayRoulette", mTodayPlayRoulette);
     fields("mTodayChallengeState", mTodayChallengeState);
-    fields("mTodayChallengeRoundNum", mTodayChallengeRoundNum);
+    StoredNumber(fields, "mTodayChallengeRoundNum", mTodayChallengeRoundNum);
     fields("mMaxRoomId", mMaxRoomId);
     fields("mUseCardId", mUseCardId);
     fields("mUseBgId", mUseBgId);
@@ -75,7 +76,7 @@ void UserData::ListFields(Engine::Fields& fields) {
     fields("mIsPlayZedi7", mIsPlayZedi7);
     fields("mNoADsInfo", mNoADsInfo);
     fields("mFortuneItemArray", mFortuneItemArray);
-    fields("mFortuneTotalValue", mFortuneTotalValue);
+    StoredNumber(fields, "mFortuneTotalValue", mFortuneTotalValue);
     if (!fields.IsReading()) return;
     std::erase(mIsShowAdItem, nullptr);
     std::erase(mSubItemList, nullptr);
