@@ -1,5 +1,7 @@
 #include "tools/fuzz/Target.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "desktop/Machine.h"
@@ -15,7 +17,8 @@ using namespace Engine;
 
 constexpr Target kTargets[] = {
     {"preferences", FeedPreferences, 100, 1024},
-    {"records", FeedRecords, 4, 4096},
+    {"records", FeedRecords, 60, 4096},
+    {"played-records", FeedPlayedRecords, 2, 4096},
     {"remote-config", FeedRemoteConfig, 2, 1024},
     {"text-table", FeedTextTable, 300, 1024, "DataTables/Txt"},
     {"binary-table", FeedBinaryTable, 300, 256, "DataTables/Bytes"},

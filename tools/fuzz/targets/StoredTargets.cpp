@@ -1,13 +1,34 @@
 #include <nlohmann/json.hpp>
 
+#include "app/core/Managers.h"
+#include "app/event/EventComponent.h"
+#include "app/localization/LocalizationComponent.h"
+#include "app/setting/SettingComponent.h"
+#include "desktop/Machine.h"
+#include "desktop/shell/DesktopShell.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/SafeFile.h"
+#include "engine/layout/Layout.h"
+#include "framework/core/KFConfigComponent.h"
+#include "framework/core/files/AssetUtility.h"
+#include "framework/platform/AnalyticsBase.h"
+#include "game/data/DataTableExtension.h"
+#include "game/data/KFDataTableNameList.h"
 #include "game/data/ShopId.h"
+#include "game/data/Tables.h"
+#include "game/data/rows/KFShopInfo.h"
+#include "game/platform/PlatformComponent.h"
+#include "game/services/LocalABGroupManager.h"
+#include "game/services/SavedRecords.h"
+#include "game/services/StatisticsService.h"
 #include "game/services/missions/MissionService.h"
 #include "game/services/player/PlayerService.h"
+#include "game/services/player/TrySkinDataManager.h"
+#include "game/shell/GameEntry.h"
 #include "tools/drive/Inspector.h"
 #include "tools/fuzz/Sandbox.h"
 #include "tools/fuzz/targets/Targets.h"
@@ -22,8 +43,47 @@ using namespace KF::Main;
 constexpr char kTourKey[] = "Tour";
 constexpr int kTourTaps = 12;
 
+/// What the services need. Without the screens a start is many times quicker.
+constexpr std::string_view kServicesScene = R"(<Node name="Builtin">
+  <BaseComponent/> <KFConfigComponent name="KFConfig"/> <PlatformComponent name="Platform"/>
+  <SettingComponent name="Setting" helper="PreferencesSettingHelper"/>
+  <ResourceComponent name="Resource"/> <EventComponent name="Event"/> <DataTableComponent name="DataTable"/>
+  <LocalizationComponent name="Localization"/>
+</Node>)";
+
 Environment BareEnvironment(const TempFolder& data) {
-    return {.clock = std::make_shared<ManualClock>(std::chrono::system_clock::time_point()), .dataRoot = data.Path()};
+    return {.clock = std::make_shared<ManualClock>(Desktop::Options().now),
+            .packageRoot = Desktop::Machine::PackageRoot(),
+            .dataRoot = data.Path(),
+            .java = std::make_shared<Desktop::DesktopShell>()};
+}
+
+void StartServicesScene() {
+    const Node& scene = Layout::Parse(kServicesScene)->Instantiate();
+    GameEntry::KFConfig = App::Managers::Get<KF::KFConfigComponent>();
+    GameEntry::Setting = App::Managers::Get<App::SettingComponent>();
+    GameEntry::Event = App::Managers::Get<App::EventComponent>();
+    GameEntry::DataTable = App::Managers::Get<App::DataTableComponent>();
+    GameEntry::Localization = App::Managers::Get<App::LocalizationComponent>();
+    GameEntry::Platform = scene.At<PlatformComponent>("Platform");
+    KF::GameEntryBase::Platform = GameEntry::Platform;
+    GameEntry::Analytics = KF::AnalyticsBase::Create();
+    AtShutdown([] { GameEntry::Analytics.reset(); });
+    for (const std::string_view name : KFDataTableNameList::DataTableNames) {
+        App::DataTableBase& table = *DataTableExtension::CreateDataTable(*GameEntry::DataTable, name);
+        if (name == "UIFormInfo") continue;  // so that no form opens
+        const std::string bytes = Files::Read(KF::AssetUtility::GetDataTableAsset(name, KF::KFLoadType::Bytes));
+        table.ParseBytes({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    }
+}
+
+std::string PreferencesOf(std::string_view namedLines) {
+    Json settings = Json::object();
+    for (const auto& [name, value] : NamedLines(namedLines)) {
+        const std::optional<int> number = ParseNumber<int>(value);
+        settings[name] = number ? Json(*number) : Json(value);
+    }
+    return DumpJson(settings);
 }
 
 /// What the ends of games and the offers between them do to the record, without the minutes of play.
@@ -41,6 +101,19 @@ void ChangeTheRecord() {
     player.OpenNoADsCD();
     player.OnTryRecord(ShopId::kCardRecord, TryFormType::CY_TryRecordCard);
     player.GetSubTime(*player.GetSubItem(ShopId::kCardRecord));
+    player.OnBuySub(ShopId::kCardRecord);
+    player.GetBonusGold(0);
+    for (const KFShopInfo* item : AllRows<KFShopInfo>()) player.AddItemShowAdCount(*item, 1);
+
+    StatisticsService& statistics = StatisticsService::Instance();
+    statistics.CheckNewDay();
+    statistics.OnPlay();
+    statistics.OnGameEnd();
+    statistics.ShowInterstitial();
+    statistics.ShowReward();
+    LocalABGroupManager::Instance().OnStat();
+    TrySkinDataManager::Instance().CanShowPopupWindow();
+    TrySkinDataManager::Instance().AddTryCount();
 }
 
 void TakeTour(Sandbox& sandbox, uint64_t seed) {
@@ -88,13 +161,17 @@ void FeedPreferences(Sandbox& /*sandbox*/, std::string_view input) {
     for (const auto& [key, text] : texts) Require(Preferences::FindText(key) == text, "a value outlasts a save");
 }
 
-void FeedRecords(Sandbox& sandbox, std::string_view input) {
-    Json settings = Json::object();
-    for (const auto& [name, value] : NamedLines(input)) {
-        const std::optional<int> number = ParseNumber<int>(value);
-        settings[name] = number ? Json(*number) : Json(value);
-    }
-    sandbox.Restart(DumpJson(settings));
+void FeedRecords(Sandbox& /*sandbox*/, std::string_view input) {
+    const TempFolder data;
+    WriteWholeFile(data.Path().string().append(Preferences::kPath), PreferencesOf(input));
+    const Runtime runtime(BareEnvironment(data));
+    StartServicesScene();
+    ChangeTheRecord();
+    SavedRecords::Flush();
+}
+
+void FeedPlayedRecords(Sandbox& sandbox, std::string_view input) {
+    sandbox.Restart(PreferencesOf(input));
     TakeTour(sandbox, Preferences::GetInt(kTourKey));
     ChangeTheRecord();
     sandbox.Do("wait 0.6");

@@ -11,8 +11,10 @@ class Sandbox;
 
 /// The preferences file. It must be taken or set aside, and what is taken must outlast the next save.
 void FeedPreferences(Sandbox& sandbox, std::string_view input);
-/// Lines of a setting's name and its value. The game must start with them, and be playable.
+/// Lines of a setting's name and its value. The services must load them, change them and save them.
 void FeedRecords(Sandbox& sandbox, std::string_view input);
+/// The same lines. The whole game must start with them, and stand some taps.
+void FeedPlayedRecords(Sandbox& sandbox, std::string_view input);
 /// Lines of a key of the remote configuration and its value, likewise.
 void FeedRemoteConfig(Sandbox& sandbox, std::string_view input);
 
