@@ -66,8 +66,8 @@ SceneConfig ReadConfig(const std::string& path) {
 void Describe(CLI::App& app, Program program, Options& options) {
     const bool isGame = program == Program::Game;
     const auto add = [&](const char* name, const char* value, const char* help,
-                         std::function<void(const std::string&)> take) {
-        app.add_option_function<std::string>(name, std::move(take), help)->type_name(value);
+                         const std::function<void(const std::string&)>& take) {
+        app.add_option_function<std::string>(name, take, help)->type_name(value);
     };
     app.set_version_flag("--version", "Thirteen Tricks " TRICKS_VERSION);
     add("--data-dir", "DIR",

@@ -54,7 +54,7 @@ void CurlTransfer::SetMessage() {
     // To libcurl "Name:" leaves a header out and "Name;" sends it empty.
     mHeaders.reset(curl_slist_append(nullptr, "Expect:"), &curl_slist_free_all);
     for (const auto& [name, value] : request.headers) {
-        curl_slist_append(mHeaders.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
+        curl_slist_append(mHeaders.get(), (name + (value.empty() ? ";" : ": ")).append(value).c_str());
     }
     curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, mHeaders.get());
 }

@@ -47,6 +47,7 @@ std::string PathOf(const Node& node, const std::vector<OpenForm>& forms) {
 
 std::vector<Node*> NodesOf(const std::vector<OpenForm>& forms) {
     std::vector<Node*> roots;
+    roots.reserve(forms.size());
     for (const OpenForm& form : forms) roots.push_back(form.node);
     return NodesInDrawOrder(roots);
 }

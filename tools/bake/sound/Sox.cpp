@@ -46,6 +46,7 @@ std::string Run(const std::string& files, const Effects& effects, std::span<cons
     std::vector<std::string> words = SplitWords("sox -R --no-dither " + files);
     words.insert(words.end(), effects.begin(), effects.end());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
