@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ui/UIComponent.h"
+#include "engine/core/Device.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
@@ -56,8 +57,14 @@ bool TakesTaps(const Node& node) {
     return node.GetComponent<PointerClickHandler>() || node.GetComponent<PointerDownHandler>();
 }
 
+bool IsOnScreen(Vec2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::Width()) &&
+           point.y < static_cast<float>(Screen::Height());
+}
+
 bool IsClickable(const Node& node) {
-    return TakesTaps(node) && Input::TapTarget(ScreenSpace::RectOf(node).Center()) == &node;
+    const Vec2 middle = ScreenSpace::RectOf(node).Center();
+    return TakesTaps(node) && IsOnScreen(middle) && Input::TapTarget(middle) == &node;
 }
 
 double RoundedPixels(float value) {
@@ -116,7 +123,7 @@ Vec2 Inspector::TapPoint(std::string_view path) {
     Node& node = Find(path);
     NodesInDrawOrder({&node});
     const Vec2 middle = ScreenSpace::RectOf(node).Center();
-    const Node* hit = Input::HitTest(middle).node.Get();
+    const Node* hit = IsOnScreen(middle) ? Input::HitTest(middle).node.Get() : nullptr;
     if (hit && hit->IsUnder(node)) return middle;
     throw CommandError(
         fmt::format("a press on '{}' would land on {}", path, hit ? PathOf(*hit, OpenForms()) : "nothing"));
