@@ -1,5 +1,6 @@
 #include "engine/render/display/WindowDisplay.h"
 
+#include <csignal>
 #include <thread>
 
 #include <SDL.h>
@@ -32,6 +33,8 @@ WindowDisplay::WindowDisplay(Options options) : mOptions(std::move(options)), mS
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A shell starts a background job with SIGINT ignored, and SDL takes over only a signal that is not.
+    std::signal(SIGINT, SIG_DFL);
     mVideo = std::make_unique<SdlVideo>();
     if (FellBackOnHiddenDriver()) throw RenderError("Can not reach the display: no desktop is running.");
 
