@@ -10,7 +10,7 @@
 namespace App {
 class DataTableBase;
 class DataTableComponent;
-}
+}  // namespace App
 
 /// Loads the game's tables by name, and reads the text forms of the engine's value types.
 namespace KF::Main::DataTableExtension {

@@ -21,6 +21,8 @@ namespace KF::Main {
 namespace {
 
 constexpr char kStatisticsDataKey[] = "StatisticsData";
+/// A first start on a clock that stood at 1970 would otherwise hold the game up with twenty thousand day events.
+constexpr int kMostDaysCaughtUp = 366;
 
 // clang-format off
 constexpr std::array<std::string_view, 26> kEventsWithNetworkState = {
@@ -129,6 +131,7 @@ void StatisticsService::CheckNewDay() {
     if (days < Data.StayDays) return;
     Data.GameEndTimes = 0;
     Data.TodayPlayTimes = 0;
+    Data.StayDays = std::max(Data.StayDays, days - kMostDaysCaughtUp + 1);
     for (; Data.StayDays <= days; ++Data.StayDays) {
         SetParam("ab_date", std::to_string(Data.StayDays));
         SetParam("ab_means", std::to_string(Data.ABGroup));

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <nlohmann/json.hpp>
 
 #include "app/core/Managers.h"
@@ -39,8 +41,6 @@ namespace {
 using namespace Engine;
 using namespace KF::Main;
 
-/// Not a setting of the game: its value chooses the taps.
-constexpr char kTourKey[] = "Tour";
 constexpr int kTourTaps = 12;
 
 /// What the services need. Without the screens a start is many times quicker.
@@ -172,7 +172,7 @@ void FeedRecords(Sandbox& /*sandbox*/, std::string_view input) {
 
 void FeedPlayedRecords(Sandbox& sandbox, std::string_view input) {
     sandbox.Restart(PreferencesOf(input));
-    TakeTour(sandbox, Preferences::GetInt(kTourKey));
+    TakeTour(sandbox, std::accumulate(input.begin(), input.end(), uint64_t{0}));
     ChangeTheRecord();
     sandbox.Do("wait 0.6");
     sandbox.Do("quit");
