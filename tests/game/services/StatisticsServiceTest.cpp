@@ -42,6 +42,10 @@ TEST_F(StatisticsServiceTest, EveryDayGetsOneDayEventEvenWhenMissed) {
     Statistics().CheckNewDay();
     EXPECT_THAT(TakeCalls("event"), ElementsAre(HasSubstr(R"("ab_date":"1")"), HasSubstr(R"("ab_date":"2")")));
     EXPECT_EQ(Statistics().GetGameEndTimes(), 0);
+
+    Statistics().Data.NewPlayerTime = 1;
+    Statistics().CheckNewDay();
+    EXPECT_EQ(TakeCalls("event").size(), 366U);
 }
 
 TEST_F(StatisticsServiceTest, TheRecordOfferComesWithTheDaysFirstGameAfterSix) {
