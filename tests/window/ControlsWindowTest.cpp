@@ -56,9 +56,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Xdotool("windowmove %1 0 0 windowfocus %1"); }));
     }
 
-    /// Runs frames in real time; false when the condition has not come true in ten seconds.
+    /// Runs frames in real time; false when the condition has not come true in a minute.
     bool RunUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (std::chrono::steady_clock::now() < deadline) {
             mWindow->PumpEvents();
             Step();

@@ -49,4 +49,9 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, uint32_t sdlFlags)
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+// SDL starts D-Bus for a window, and may not shut it down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
 #endif
