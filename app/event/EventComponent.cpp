@@ -25,9 +25,13 @@ bool EventComponent::Check(int id, const EventHandler& handler) const {
 
 void EventComponent::Subscribe(int id, EventHandler handler) {
     if (Check(id, handler)) throw AppError(fmt::format("The handler is already subscribed to event {}.", id));
-    Handlers& handlers = mChannels[id];
-    if (mDispatchDepth == 0) std::erase_if(handlers, [](const auto& held) { return !held->IsAlive(); });
-    handlers.push_back(std::make_unique<EventHandler>(std::move(handler)));
+    mChannels[id].push_back(std::make_unique<EventHandler>(std::move(handler)));
+    mHasGrown = true;
+}
+
+void EventComponent::DropEndedHandlers() {
+    if (mDispatchDepth > 0 || !std::exchange(mHasGrown, false)) return;
+    for (auto& [id, handlers] : mChannels) std::erase_if(handlers, [](const auto& held) { return !held->IsAlive(); });
 }
 
 void EventComponent::Unsubscribe(int id, const EventHandler& handler) {
@@ -53,6 +57,7 @@ void EventComponent::FireNow(Sender sender, Pooled<EventArgs> args) {
 }
 
 void EventComponent::OnFrame() {
+    DropEndedHandlers();
     // By index: handlers add to the queue.
     for (size_t i = 0; i < mQueue.size(); ++i) {
         const Pooled<EventArgs> args = std::move(mQueue[i]);

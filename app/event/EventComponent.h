@@ -40,11 +40,13 @@ private:
 
     void OnFrame() override;
     EventHandler* FindHandler(int id, const EventHandler& handler) const;
+    void DropEndedHandlers();
     void Dispatch(const EventArgs& args);
 
     std::unordered_map<int, Handlers> mChannels;
     std::vector<Pooled<EventArgs>> mQueue;
     int mDispatchDepth = 0;
+    bool mHasGrown = false;
 };
 
 /// Queues a copy of a typed event with the scene's event pool.
