@@ -16,6 +16,8 @@ class SettingComponent : public Manager {
 public:
     int Count() const { return mHelper->Count(); }
     bool Save() { return mHelper->Save(); }
+    /// Starts to write within this frame, and need not wait for the disk.
+    void SaveSoon() { mHelper->SaveSoon(); }
 
     std::optional<std::vector<std::string>> GetAllSettingNames() const { return mHelper->GetAllSettingNames(); }
     void GetAllSettingNames(std::vector<std::string>& results) const;

@@ -16,6 +16,8 @@ public:
     virtual int Count() const = 0;
     virtual bool Load() = 0;
     virtual bool Save() = 0;
+    /// A back end that can write in the background does not hold up the frame for it.
+    virtual void SaveSoon() { Save(); }
 
     /// No value when the back end cannot list them.
     virtual std::optional<std::vector<std::string>> GetAllSettingNames() const = 0;

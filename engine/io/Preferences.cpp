@@ -101,6 +101,10 @@ public:
         return !mFailing;
     }
 
+    void FlushSoon() {
+        if (!mFailing) mNextWrite = 0;
+    }
+
 private:
     static constexpr double kSecondsBetweenWrites = 0.25;
     static constexpr double kSecondsBeforeRetry = 5;
@@ -177,6 +181,10 @@ std::optional<std::string> Preferences::FindText(std::string_view key) {
 
 bool Preferences::Flush() {
     return PerRun<PreferenceStore>().Flush();
+}
+
+void Preferences::FlushSoon() {
+    PerRun<PreferenceStore>().FlushSoon();
 }
 
 void Preferences::Update() {

@@ -26,6 +26,8 @@ std::optional<std::string> FindText(std::string_view key);
 /// Returns when every change is on the disk. False, with a warning, when the disk refused; it is then tried again
 /// later.
 bool Flush();
+/// Has the changes written in the background from the end of this frame, without the usual pause between two writes.
+void FlushSoon();
 
 /// For Runtime, once a frame.
 void Update();

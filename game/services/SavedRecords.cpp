@@ -19,6 +19,11 @@ struct JoinedRecords : Object {
     Timer flush;
 };
 
+void FlushInBackground() {
+    PerRun<JoinedRecords>().store.Emit();
+    GameEntryBase::Setting->SaveSoon();
+}
+
 }  // namespace
 
 void Join(Owner service, std::function<void()> store) {
@@ -40,7 +45,7 @@ void FlushSoon() {
     if (records.flush.IsRunning()) return;
     TimerOptions options;
     options.realTime = true;
-    records.flush = Timer::Register(&records, kFlushDelay, Flush, options);
+    records.flush = Timer::Register(&records, kFlushDelay, FlushInBackground, options);
 }
 
 }  // namespace KF::Main::SavedRecords

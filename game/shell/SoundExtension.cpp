@@ -119,7 +119,7 @@ void Mute(std::string_view soundGroupName, bool mute) {
     if (!group) return;
     group->SetMute(mute);
     GameEntry::Setting->SetBool(MutedKey(soundGroupName), mute);
-    GameEntry::Setting->Save();
+    GameEntry::Setting->SaveSoon();
 }
 
 float GetVolume(std::string_view soundGroupName) {
@@ -132,7 +132,7 @@ void SetVolume(std::string_view soundGroupName, float volume) {
     if (!group) return;
     group->SetVolume(volume);
     GameEntry::Setting->SetFloat(VolumeKey(soundGroupName), volume);
-    GameEntry::Setting->Save();
+    GameEntry::Setting->SaveSoon();
 }
 
 void RestoreSettings(std::string_view soundGroupName, bool mutedByDefault, float defaultVolume) {

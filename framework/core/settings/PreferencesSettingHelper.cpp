@@ -14,6 +14,10 @@ bool PreferencesSettingHelper::Save() {
     return Preferences::Flush();
 }
 
+void PreferencesSettingHelper::SaveSoon() {
+    Preferences::FlushSoon();
+}
+
 std::optional<std::vector<std::string>> PreferencesSettingHelper::GetAllSettingNames() const {
     Log::Warning("GetAllSettingNames is not supported.");
     return std::nullopt;

@@ -10,6 +10,7 @@ public:
     int Count() const override { return -1; }
     bool Load() override { return true; }
     bool Save() override;
+    void SaveSoon() override;
 
     std::optional<std::vector<std::string>> GetAllSettingNames() const override;
     bool HasSetting(const std::string& name) const override;

@@ -35,7 +35,7 @@ App::Language StoredLanguage() {
     if (language == ChineseSimplified || language == ChineseTraditional || language == English || language == Korean)
         return *language;
     GameEntry::Setting->SetString(kLanguageSetting, App::LanguageName(English));
-    GameEntry::Setting->Save();
+    GameEntry::Setting->SaveSoon();
     return English;
 }
 

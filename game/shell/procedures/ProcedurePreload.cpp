@@ -113,7 +113,7 @@ void ProcedurePreload::PreloadResources() {
     }
     LoadDictionary("Default");
     LogPreloadStep("PreLoadResourcesEnd");
-    GameEntry::Setting->Save();
+    GameEntry::Setting->SaveSoon();
 }
 
 void ProcedurePreload::LoadDataTable(std::string_view name) {
