@@ -1,10 +1,10 @@
 #include "engine/net/CurlTransfer.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/net/Curl.h"
 #include "engine/net/Http.h"
 
 namespace Engine {
@@ -16,56 +16,56 @@ constexpr long kMostRedirects = 8;
 }  // namespace
 
 CurlTransfer::CurlTransfer(std::shared_ptr<HttpExchange> exchange, bool loopbackOnly)
-    : mExchange(std::move(exchange)), mHandle(curl_easy_init(), &curl_easy_cleanup) {
+    : mExchange(std::move(exchange)), mHandle(Curl::Api().EasyInit(), Curl::Api().EasyCleanup) {
     static_assert(sizeof(mErrorText) >= CURL_ERROR_SIZE);
-    curl_easy_setopt(Handle(), CURLOPT_ERRORBUFFER, mErrorText.data());
-    curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &OnData);
-    curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_ERRORBUFFER, mErrorText.data());
+    Curl::Api().EasySetopt(Handle(), CURLOPT_WRITEFUNCTION, &OnData);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_WRITEDATA, this);
     SetLimits(loopbackOnly);
     SetMessage();
 }
 
 void CurlTransfer::SetLimits(bool loopbackOnly) {
-    curl_easy_setopt(Handle(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(Handle(), CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(Handle(), CURLOPT_CONNECTTIMEOUT_MS, kConnectMilliseconds);
-    curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl::Api().EasySetopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl::Api().EasySetopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_MAXREDIRS, kMostRedirects);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_CONNECTTIMEOUT_MS, kConnectMilliseconds);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_NOSIGNAL, 1L);
     // Or ending the transfer would wait for a name server that does not answer.
-    curl_easy_setopt(Handle(), CURLOPT_QUICK_EXIT, 1L);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_QUICK_EXIT, 1L);
     if (!loopbackOnly) return;
-    curl_easy_setopt(Handle(), CURLOPT_PROXY, "");
-    curl_easy_setopt(Handle(), CURLOPT_RESOLVER_START_FUNCTION, &OnResolve);
-    curl_easy_setopt(Handle(), CURLOPT_RESOLVER_START_DATA, Handle());
+    Curl::Api().EasySetopt(Handle(), CURLOPT_PROXY, "");
+    Curl::Api().EasySetopt(Handle(), CURLOPT_RESOLVER_START_FUNCTION, &OnResolve);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_RESOLVER_START_DATA, Handle());
 }
 
 void CurlTransfer::SetMessage() {
     const HttpRequest& request = mExchange->request;
-    curl_easy_setopt(Handle(), CURLOPT_URL, request.url.c_str());
+    Curl::Api().EasySetopt(Handle(), CURLOPT_URL, request.url.c_str());
     if (request.method == "POST" || !request.body.empty()) {
-        curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, request.body.data());
+        Curl::Api().EasySetopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        Curl::Api().EasySetopt(Handle(), CURLOPT_POSTFIELDS, request.body.data());
     }
     if (request.method != "GET" && request.method != "POST") {
-        curl_easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        Curl::Api().EasySetopt(Handle(), CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
     // To libcurl "Name:" leaves a header out and "Name;" sends it empty.
-    mHeaders.reset(curl_slist_append(nullptr, "Expect:"), &curl_slist_free_all);
+    mHeaders.reset(Curl::Api().SlistAppend(nullptr, "Expect:"), Curl::Api().SlistFreeAll);
     for (const auto& [name, value] : request.headers) {
-        curl_slist_append(mHeaders.get(), (name + (value.empty() ? ";" : ": ")).append(value).c_str());
+        Curl::Api().SlistAppend(mHeaders.get(), (name + (value.empty() ? ";" : ": ")).append(value).c_str());
     }
-    curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, mHeaders.get());
+    Curl::Api().EasySetopt(Handle(), CURLOPT_HTTPHEADER, mHeaders.get());
 }
 
 bool CurlTransfer::IsLoopback(const std::string& url) {
-    const std::shared_ptr<CURLU> parsed(curl_url(), &curl_url_cleanup);
+    const std::shared_ptr<CURLU> parsed(Curl::Api().Url(), Curl::Api().UrlCleanup);
     char* text = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) return false;
+    if (Curl::Api().UrlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+    if (Curl::Api().UrlGet(parsed.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) return false;
     const std::string host = text;
-    curl_free(text);
+    Curl::Api().Free(text);
 
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
@@ -75,7 +75,7 @@ bool CurlTransfer::IsLoopback(const std::string& url) {
 /// Comes before each new host, so it also sees where a redirect leads.
 int CurlTransfer::OnResolve(void* /*resolver*/, void* /*reserved*/, void* handle) {
     const char* url = nullptr;
-    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &url);
+    Curl::Api().EasyGetinfo(handle, CURLINFO_EFFECTIVE_URL, &url);
     return url && IsLoopback(url) ? 0 : 1;
 }
 
@@ -110,11 +110,11 @@ void CurlTransfer::Finish(int result) {
 
 std::string CurlTransfer::Describe(int result) {
     long status = 0;
-    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    Curl::Api().EasyGetinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400 || (result == CURLE_OK && status / 100 != 2)) return fmt::format("HTTP status {}", status);
     if (result == CURLE_OK) return {};
     if (mExchange->received > mExchange->request.longestReply) return "The reply is too long.";
-    return mErrorText.front() ? mErrorText.data() : curl_easy_strerror(static_cast<CURLcode>(result));
+    return mErrorText.front() ? mErrorText.data() : Curl::Api().EasyStrerror(static_cast<CURLcode>(result));
 }
 
 }  // namespace Engine

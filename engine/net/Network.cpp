@@ -7,13 +7,13 @@
 #include <thread>
 #include <vector>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 
 #include "engine/core/Environment.h"
+#include "engine/net/Curl.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/Http.h"
 
@@ -41,8 +41,8 @@ Reachability ReachabilityOfInterfaces() {
     return best;
 }
 
-/// Runs libcurl's multi interface on a thread of its own: loading certificates and shaking hands take longer than a
-/// frame may.
+/// Runs libcurl's multi interface on a thread of its own: loading the library and the certificates, and shaking hands,
+/// take longer than a frame may.
 class SystemNetwork final : public Network {
 public:
     explicit SystemNetwork(NetworkOptions options) : mOptions(options) {}
@@ -61,12 +61,9 @@ public:
             exchange->done = true;
             return;
         }
-        if (!mMulti) {
-            mMulti.reset(curl_multi_init(), &curl_multi_cleanup);
-            mThread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
-        }
         ++mInFlight;
         Post(mStarted, std::move(exchange));
+        if (!mThread.joinable()) mThread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
 
     void Cancel(std::shared_ptr<HttpExchange> exchange) override { Post(mCancelled, std::move(exchange)); }
@@ -80,17 +77,45 @@ private:
     void Post(Exchanges& box, std::shared_ptr<HttpExchange> exchange) {
         const std::scoped_lock lock(mMutex);
         box.push_back(std::move(exchange));
-        curl_multi_wakeup(mMulti.get());
+        if (mMulti) Curl::Api().MultiWakeup(mMulti.get());
+        if (!mLibraryProblem.empty()) RefusePost();
+    }
+
+    void Run(const std::stop_token& stop) {
+        if (LoadLibrary()) Serve(stop);
+    }
+
+    bool LoadLibrary() try {
+        const Curl& curl = Curl::Api();
+        std::shared_ptr<CURLM> multi(curl.MultiInit(), curl.MultiCleanup);
+        const std::scoped_lock lock(mMutex);
+        mMulti = std::move(multi);
+        return true;
+    } catch (const std::runtime_error& error) {
+        const std::scoped_lock lock(mMutex);
+        mLibraryProblem = error.what();
+        RefusePost();
+        return false;
+    }
+
+    /// With the mutex held.
+    void RefusePost() {
+        for (const auto& exchange : std::exchange(mStarted, {})) {
+            exchange->error = mLibraryProblem;
+            exchange->done = true;
+            --mInFlight;
+        }
+        mCancelled.clear();
     }
 
     void Serve(const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(mMulti.get()); });
+        const std::stop_callback wake(stop, [this] { Curl::Api().MultiWakeup(mMulti.get()); });
         while (!stop.stop_requested()) {
             TakePost();
             int running = 0;
-            curl_multi_perform(mMulti.get(), &running);
+            Curl::Api().MultiPerform(mMulti.get(), &running);
             FinishTransfers();
-            curl_multi_poll(mMulti.get(), nullptr, 0, kLongestSleepMilliseconds, nullptr);
+            Curl::Api().MultiPoll(mMulti.get(), nullptr, 0, kLongestSleepMilliseconds, nullptr);
         }
         while (!mTransfers.empty()) Remove(mTransfers.begin());
     }
@@ -102,7 +127,7 @@ private:
         lock.unlock();
 
         for (const auto& exchange : started) {
-            curl_multi_add_handle(mMulti.get(), mTransfers.emplace_back(exchange, mOptions.loopbackOnly).Handle());
+            Curl::Api().MultiAddHandle(mMulti.get(), mTransfers.emplace_back(exchange, mOptions.loopbackOnly).Handle());
         }
         for (const auto& exchange : cancelled) {
             const auto transfer = std::ranges::find(mTransfers, exchange.get(), [](auto& t) { return &t.Exchange(); });
@@ -112,7 +137,7 @@ private:
 
     void FinishTransfers() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(mMulti.get(), &left)) {
+        while (const CURLMsg* message = Curl::Api().MultiInfoRead(mMulti.get(), &left)) {
             const auto transfer = std::ranges::find(mTransfers, message->easy_handle, &CurlTransfer::Handle);
             transfer->Finish(message->data.result);
             Remove(transfer);
@@ -120,15 +145,17 @@ private:
     }
 
     void Remove(Transfers::iterator transfer) {
-        curl_multi_remove_handle(mMulti.get(), transfer->Handle());
+        Curl::Api().MultiRemoveHandle(mMulti.get(), transfer->Handle());
         mTransfers.erase(transfer);
         --mInFlight;
     }
 
     const NetworkOptions mOptions;
-    std::shared_ptr<CURLM> mMulti;
     std::atomic<size_t> mInFlight;
     std::mutex mMutex;
+    /// The thread sets one of these two as it starts.
+    std::shared_ptr<CURLM> mMulti;
+    std::string mLibraryProblem;
     Exchanges mStarted;
     Exchanges mCancelled;
     /// The thread's own.
