@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -76,6 +78,12 @@ Bitmap Bitmap::Decode(std::string_view encoded) {
     if (encoded.starts_with("\x89PNG")) return DecodePng(encoded);
     if (encoded.starts_with("\xFF\xD8\xFF")) return DecodeJpeg(encoded);
     FailOnPicture("it is neither PNG nor JPEG");
+}
+
+Bitmap Bitmap::DecodeFile(const std::filesystem::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return Decode(content.view());
 }
 
 std::string Bitmap::EncodePng() const {

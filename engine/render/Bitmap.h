@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@ struct Bitmap {
 
     /// From a PNG or JPEG file's content. Throws an AssetError when it is damaged or larger than kMaxSide.
     static Bitmap Decode(std::string_view encoded);
+    static Bitmap DecodeFile(const std::filesystem::path& file);
     /// An opaque picture is written without an alpha channel.
     std::string EncodePng() const;
 

@@ -47,6 +47,11 @@ Bitmap Rendering::ReadPixels(const Rect& area) {
     return Capture().Crop({corner.x, Screen::Height() - corner.y - size.y, size.x, size.y});
 }
 
+bool Rendering::IsWindowHidden() {
+    const Display* display = Host().display.get();
+    return display && display->IsLive() && !display->CanShow();
+}
+
 const RenderStats& Rendering::Stats() {
     return PerRun<Painter>().stats;
 }

@@ -20,7 +20,7 @@ struct RenderStats {
     // Of the picture drawn last.
     int drawCalls = 0;
     int triangles = 0;
-    /// The real time spent inside the graphics driver so far. The rest of a frame's time is our own.
+    /// The main thread's processor time inside the graphics driver so far. The rest of a frame's time is our own.
     std::chrono::nanoseconds driverTime{};
 };
 
@@ -44,6 +44,9 @@ void SetResolution(int width, int height);
 Bitmap Capture(int supersize = 1);
 /// A part of that picture, in screen pixels from the bottom left; its size is cut to whole numbers.
 Bitmap ReadPixels(const Rect& area);
+
+/// There is a window, but it is minimised or has yet to open.
+bool IsWindowHidden();
 
 const RenderStats& Stats();
 

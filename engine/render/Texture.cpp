@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -46,9 +45,7 @@ glm::ivec2 ReadPngSize(const std::string& path) {
 
 /// Runs on a worker.
 Bitmap DecodeForDrawing(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    Bitmap pixels = Bitmap::Decode(content.view());
+    Bitmap pixels = Bitmap::DecodeFile(file);
     pixels.Premultiply();
     return pixels;
 }

@@ -1,10 +1,10 @@
 #include "engine/render/display/WindowDisplay.h"
 
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -26,6 +26,16 @@ bool FellBackOnHiddenDriver() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) try {
+    Bitmap pixels = Bitmap::DecodeFile(file);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.data(), pixels.width, pixels.height, 32,
+                                                           pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+} catch (const AssetError&) {
+    // The desktop has an icon of its own for that.
+}
+
 }  // namespace
 
 WindowDisplay::WindowDisplay(Options options) : mOptions(std::move(options)), mSurface(mOptions.size) {
@@ -45,22 +55,20 @@ WindowDisplay::WindowDisplay(Options options) : mOptions(std::move(options)), mS
 
 WindowDisplay::~WindowDisplay() = default;
 
-void WindowDisplay::Open() {
+void WindowDisplay::Open(const std::function<void()>& meanwhile) {
     if (mWindow) return;
+    // Until it has ended, no member may change.
+    std::future<void> otherWork = std::async(std::launch::async, meanwhile);
     const uint32_t mode = mOptions.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-    mWindow = std::make_unique<GlWindow>(mOptions.title, mSurface, mode | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_SetWindowMinimumSize(mWindow->Sdl(), kSmallestWindowSide, kSmallestWindowSide);
+    auto window = std::make_unique<GlWindow>(mOptions.title, mSurface, mode | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window->Sdl(), kSmallestWindowSide, kSmallestWindowSide);
     // Against tearing, where the driver can; the pace comes from WaitForNextFrame.
     SDL_GL_SetSwapInterval(1);
-    SetIcon();
-    MeasureSurface();
-}
+    SetWindowIcon(window->Sdl(), mOptions.icon);
+    otherWork.get();
 
-void WindowDisplay::SetIcon() {
-    SDL_Surface* icon = mOptions.icon.empty() ? nullptr : IMG_Load(mOptions.icon.c_str());
-    if (!icon) return;
-    SDL_SetWindowIcon(mWindow->Sdl(), icon);
-    SDL_FreeSurface(icon);
+    mWindow = std::move(window);
+    MeasureSurface();
 }
 
 void WindowDisplay::MeasureSurface() {
@@ -82,7 +90,7 @@ void WindowDisplay::WaitForNextFrame() {
 }
 
 GlDevice& WindowDisplay::Gl() {
-    Open();
+    if (!mWindow) throw RenderError("The window is not open yet.");
     return mWindow->Device();
 }
 

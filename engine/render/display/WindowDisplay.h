@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/display/Display.h"
 
@@ -29,7 +30,9 @@ public:
     ~WindowDisplay() override;
 
     /// Makes the window and its context, which is slow. Throws a RenderError.
-    void Open();
+    /// SDL needs the calling thread for that, so `meanwhile` runs on another, where it has the engine to itself and may
+    /// run frames. Open returns when both are done, and throws what `meanwhile` threw.
+    void Open(const std::function<void()>& meanwhile = [] {});
     /// Feeds the mouse, the fingers and the keyboard to Input, and notes what happened to the window.
     void PumpEvents();
     bool IsMinimised() const { return mMinimised; }
@@ -51,7 +54,6 @@ public:
     void SetClipboardText(const std::string& text) override;
 
 private:
-    void SetIcon();
     void MeasureSurface();
     void HandleWindowEvent(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);

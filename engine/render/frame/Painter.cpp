@@ -12,15 +12,16 @@
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Revision.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/CpuTime.h"
 
 namespace Engine {
 namespace {
 
 template <class Call>
 void AddTimeOf(std::chrono::nanoseconds& total, Call&& call) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuTime::OfThread();
     call();
-    total += std::chrono::steady_clock::now() - start;
+    total += CpuTime::OfThread() - start;
 }
 
 }  // namespace

@@ -178,6 +178,9 @@ void GlDevice::Bind(Texture& texture) {
         Allocate(texture, Bitmap(1, 1));
     } else if (texture.mSource == Texture::Source::Target) {
         Allocate(texture, Bitmap(texture.Width(), texture.Height()));
+    } else if (texture.mPixels.format == PixelFormat::Alpha) {
+        Allocate(texture, texture.mPixels);
+        texture.mChanged = {};
     } else {
         Bitmap pixels = texture.mPixels;
         pixels.Premultiply();

@@ -2,6 +2,10 @@
 
 #include "app/setting/SettingComponent.h"
 #include "engine/core/Device.h"
+#include "engine/fields/Fields.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Text.h"
 #include "engine/time/Time.h"
 #include "framework/core/KFConfigComponent.h"
@@ -15,6 +19,10 @@ using namespace Engine;
 
 ENGINE_COMPONENT(LoadingLayer);
 
+void LoadingLayer::ListFields(Fields& fields) {
+    fields("picture", mPicture);
+}
+
 void LoadingLayer::OnStart() {
     KFNotification::AddNotification(UpdateResourceEventArgs::EventId, this, &LoadingLayer::OnEventHandle);
     KFNotification::AddNotification(App::OpenUIFormFailureEventArgs::EventId, this, &LoadingLayer::OnOpenUIFormFailure);
@@ -25,6 +33,14 @@ void LoadingLayer::OnStart() {
     LoadNode->SetActive(false);
     GameEntry::Setting->SetInt("CodeVersion", GameEntry::KFConfig->CodeVersion);
     FitBackground();
+}
+
+void LoadingLayer::OnLateFrame() {
+    if (mPicture.empty() || Rendering::IsWindowHidden()) return;
+    // Past the cache, so that its memory is freed with the layer.
+    const std::string path =
+        fmt::format("{}{}{}", Assets::kResources, std::exchange(mPicture, {}), Texture::kExtension);
+    mImgBg1->SetSprite(Sprite::Create(Texture::Read(path)));
 }
 
 void LoadingLayer::OnDisable() {

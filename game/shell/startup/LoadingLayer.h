@@ -13,8 +13,11 @@ class LoadingLayer : public Engine::Component {
 public:
     void ShowTip(std::string_view /*tip*/) {}
 
+    void ListFields(Engine::Fields& fields) override;
+
 protected:
     void OnStart() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
 private:
@@ -29,6 +32,8 @@ private:
     Engine::Handle<Engine::Node> LoadNode;
     Engine::Handle<Engine::Image> LoadSlider;
     Engine::Handle<Engine::Image> mImgBg1;
+    /// Its name, until it is loaded. A quick start is over before the window opens, and never needs it.
+    std::string mPicture;
 };
 
 }  // namespace KF::Main

@@ -55,6 +55,18 @@ TEST_F(WindowDisplayTest, ThePictureIsFittedBetweenBarsOnceTheWindowIsOpen) {
     }
 }
 
+TEST_F(WindowDisplayTest, FramesRunUnseenWhileItOpensAndTheirFailureIsPassedOn) {
+    EXPECT_THROW(mWindow->Open([] { throw std::length_error("no scene"); }), std::length_error);
+
+    mWindow->Open([this] {
+        Camera::Main()->SetBackground(kBlue.ToColor());
+        Step(3);
+    });
+    EXPECT_EQ(Rendering::Stats().framesDrawn, 0);
+    Step();
+    EXPECT_EQ(WindowPixel(320, 240), kBlue);
+}
+
 TEST_F(WindowDisplayTest, TheMouseArrivesInScreenPixels) {
     Node& canvas = Node::Create("Canvas");
     canvas.AddComponent<Canvas>();

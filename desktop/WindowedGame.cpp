@@ -1,0 +1,89 @@
+#include "desktop/WindowedGame.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include "desktop/Machine.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Asset.h"
+#include "engine/render/display/WindowDisplay.h"
+#include "game/shell/StartScene.h"
+
+namespace Desktop {
+
+using namespace Engine;
+
+namespace {
+
+/// A start that takes longer, or has failed, shows its loading screen.
+constexpr std::chrono::milliseconds kLongestUnseenStart{1000};
+
+/// Left to itself, malloc raises this size to that of the first picture freed, and then keeps the memory of all others.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
+void PrintComplaint(const LogEntry& entry) {
+    if (entry.type != LogType::Info) fmt::print(stderr, "thirteen-tricks: {}\n", Trim(entry.message));
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const Options& options, std::shared_ptr<Clock> clock)
+    : mDataRoot(options.dataDir.empty() ? Machine::DefaultDataRoot() : options.dataDir), mLock(mDataRoot) {
+    ReturnLargeBlocksToTheSystem();
+    const DeviceInfo device = Machine::Describe(mDataRoot);
+    mWindow = std::make_shared<WindowDisplay>(
+        WindowDisplay::Options{.title = device.productName,
+                               .size = {options.width, options.height},
+                               .fullscreen = options.fullscreen,
+                               .icon = Machine::PackageRoot() / Assets::kResources / "Icon.png"});
+    Log::Received().Connect(mListening, PrintComplaint);
+    Environment environment{.clock = std::move(clock),
+                            .seed = options.seed.value_or(std::random_device()()),
+                            .device = device,
+                            .packageRoot = Machine::PackageRoot(),
+                            .dataRoot = mDataRoot,
+                            .display = mWindow,
+                            .audio = AudioOutput::ForDevice(),
+                            .network = Network::ForSystem({.reachability = options.config.FixedReachability()})};
+    mWindow->Open([&] {
+        mHost = std::make_unique<GameHost>(options, std::move(environment));
+        Application::UrlRequested().Connect(mListening, &WindowDisplay::OpenInBrowser);
+        LoadUnseen();
+    });
+}
+
+void WindowedGame::LoadUnseen() {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestUnseenStart;
+    while (KF::Main::StartScene::IsLoading() && !Application::IsQuitRequested() &&
+           std::chrono::steady_clock::now() < deadline) {
+        mHost->GetRuntime().Step();
+        // Most of these frames wait for a worker, which may need the core.
+        std::this_thread::yield();
+    }
+}
+
+bool WindowedGame::RunFrame() {
+    mWindow->PumpEvents();
+    if (mWindow->IsCloseRequested() || Application::IsQuitRequested()) return false;
+    Runtime& runtime = mHost->GetRuntime();
+    runtime.SetPaused(mWindow->IsMinimised());
+    if (!runtime.IsPaused()) runtime.Step();
+    return true;
+}
+
+void WindowedGame::Rest() {
+    mWindow->WaitForNextFrame();
+}
+
+}  // namespace Desktop
