@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Rendering.h"
+#include "engine/time/CpuTime.h"
 #include "tools/bench/Allocations.h"
 
 namespace Bench {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kWarmUpFrames = 120;
 
 double OwnSecondsOf(const std::function<void()>& step) {
-    const auto ownTime = [] { return std::chrono::steady_clock::now() - Engine::Rendering::Stats().driverTime; };
+    const auto ownTime = [] { return Engine::CpuTime::OfThread() - Engine::Rendering::Stats().driverTime; };
     const auto start = ownTime();
     step();
     return std::chrono::duration<double>(ownTime() - start).count();

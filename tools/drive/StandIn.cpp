@@ -12,13 +12,28 @@ constexpr std::string_view kWaysOn[] = {"GameBidForm/BtnConfirm",     "GameRound
                                         "NoADsTryFreeForm/CloseBtn",  "DailyChallengeHelpForm/CloseBtn",
                                         "OnlinePrepareForm/BtnMatch", "OnlinePrepareForm/BtnStart"};
 
-std::optional<std::string> WayOn(const Inspector::OpenForm& form) {
-    for (const std::string_view path : kWaysOn) {
+constexpr std::string_view kWaysHome[] = {"RewardForm/CloseButton",  "UpgradeForm/CloseButton",
+                                          "RateForm/CloseButton",    "GameRoundFinalResultForm/HomeButton",
+                                          "GuideForm/MaskUp",        "BonusForm/CloseButton",
+                                          "RouletteForm/CloseButton"};
+
+std::optional<std::string> ShownButton(const Inspector::OpenForm& form, std::span<const std::string_view> paths) {
+    for (const std::string_view path : paths) {
         const size_t slash = path.find('/');
         if (path.substr(0, slash) != form.name) continue;
         for (const Engine::Button* button : form.node->GetComponentsInChildren<Engine::Button>()) {
             if (button->GetNode().Name() == path.substr(slash + 1)) return std::string(path);
         }
+    }
+    return std::nullopt;
+}
+
+/// The button of the topmost form that has one.
+std::optional<std::string> WayOn(bool towardsHome) {
+    const std::vector<Inspector::OpenForm> forms = Inspector::OpenForms();
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
+        if (auto path = ShownButton(*form, kWaysOn)) return path;
+        if (auto path = towardsHome ? ShownButton(*form, kWaysHome) : std::nullopt) return path;
     }
     return std::nullopt;
 }
@@ -37,12 +52,13 @@ std::vector<std::string> PlayableCards() {
 }
 
 std::optional<std::string> NextTap() {
-    const std::vector<Inspector::OpenForm> forms = Inspector::OpenForms();
-    for (auto form = forms.rbegin(); form != forms.rend(); ++form) {
-        if (auto path = WayOn(*form)) return path;
-    }
+    if (auto path = WayOn(false)) return path;
     const std::vector<std::string> cards = PlayableCards();
     return cards.empty() ? std::nullopt : std::optional(cards.front());
+}
+
+std::optional<std::string> NextTapHome() {
+    return WayOn(true);
 }
 
 }  // namespace Drive::StandIn

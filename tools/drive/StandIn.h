@@ -13,5 +13,7 @@ std::vector<std::string> PlayableCards();
 
 /// The path to tap, when the game is waiting for the player.
 std::optional<std::string> NextTap();
+/// The path to tap on the way from a finished game's reward to the bare home screen.
+std::optional<std::string> NextTapHome();
 
 }  // namespace Drive::StandIn

@@ -1,0 +1,100 @@
+#include "tools/bench/window/MeteredGame.h"
+
+#include "desktop/SystemClock.h"
+#include "engine/render/Rendering.h"
+#include "engine/time/CpuTime.h"
+#include "engine/time/Time.h"
+#include "engine/ui/input/Input.h"
+#include "game/shell/StartScene.h"
+#include "tools/drive/CommandError.h"
+#include "tools/drive/Inspector.h"
+#include "tools/drive/StandIn.h"
+
+namespace Bench {
+
+using namespace Engine;
+
+namespace {
+
+constexpr double kLongestStageSeconds = 3600;
+constexpr double kSecondsBetweenTaps = 0.25;
+/// Shorter frames are not described, so that the record of them takes next to no memory.
+constexpr double kNotableMilliseconds = 1;
+
+bool IsFormOpen(std::string_view name) {
+    return std::ranges::count(Drive::Inspector::OpenForms(), name, &Drive::Inspector::OpenForm::name) > 0;
+}
+
+std::string NamesOfOpenForms() {
+    std::string names;
+    for (const auto& form : Drive::Inspector::OpenForms()) names += (names.empty() ? "" : "+") + form.name;
+    return names;
+}
+
+}  // namespace
+
+MeteredGame::MeteredGame(const Desktop::Options& options, Pace pace)
+    : mManualClock(pace == Pace::Unbraked ? std::make_shared<ManualClock>(options.now) : nullptr),
+      mGame(options, mManualClock ? std::shared_ptr<Clock>(mManualClock) : std::make_shared<Desktop::SystemClock>()) {}
+
+void MeteredGame::RunFrame() {
+    if (mManualClock) {
+        mManualClock->Advance(ManualClock::kFrame);
+    } else {
+        mGame.Rest();
+    }
+    const auto ownTime = [] { return CpuTime::OfThread() - Rendering::Stats().driverTime; };
+    const auto start = ownTime();
+    if (!mGame.RunFrame()) throw std::runtime_error("the game has ended");
+    const double milliseconds = std::chrono::duration<double, std::milli>(ownTime() - start).count();
+    if (milliseconds >= kNotableMilliseconds)
+        mFrames.push_back({milliseconds, Time::UnscaledNow(), NamesOfOpenForms()});
+}
+
+void MeteredGame::RunUntil(const std::function<bool()>& isDone, const std::function<void()>& step) {
+    const double limit = Time::UnscaledNow() + kLongestStageSeconds;
+    while (!isDone()) {
+        if (Time::UnscaledNow() > limit) throw std::runtime_error("stuck at " + NamesOfOpenForms());
+        step();
+    }
+}
+
+void MeteredGame::ReachHome() {
+    const auto isShown = [] { return !KF::Main::StartScene::IsLoading() && Rendering::Stats().framesDrawn > 0; };
+    RunUntil(isShown, [this] { RunFrame(); });
+    if (!IsFormOpen("HomeForm")) throw std::runtime_error("the start did not end on the home screen");
+    mFrames.clear();
+}
+
+void MeteredGame::Wait(double seconds) {
+    for (const double end = Time::SinceStartup() + seconds; Time::SinceStartup() < end;) RunFrame();
+}
+
+bool MeteredGame::TryTap(const std::optional<std::string>& path) {
+    Wait(kSecondsBetweenTaps);
+    if (!path) return false;
+    try {
+        Input::Current().Press(Drive::Inspector::TapPoint(*path));
+    } catch (const Drive::CommandError&) {
+        return false;
+    }
+    RunFrame();
+    Input::Current().Release();
+    RunFrame();
+    return true;
+}
+
+void MeteredGame::Tap(const std::string& path) {
+    RunUntil([&] { return TryTap(path); }, [] {});
+}
+
+void MeteredGame::PlayUntil(std::string_view form) {
+    RunUntil([&] { return IsFormOpen(form); }, [this] { TryTap(Drive::StandIn::NextTap()); });
+}
+
+void MeteredGame::GoHome() {
+    const auto isHome = [] { return IsFormOpen("HomeForm") && !Drive::StandIn::NextTapHome(); };
+    RunUntil(isHome, [this] { TryTap(Drive::StandIn::NextTapHome()); });
+}
+
+}  // namespace Bench

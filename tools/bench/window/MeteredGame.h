@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/WindowedGame.h"
+
+namespace Bench {
+
+/// The game in its window, exactly as the program runs it, with a player who taps and a meter on every frame.
+class MeteredGame {
+public:
+    enum class Pace {
+        Real,
+        /// Each frame counts as 1/60 s and the next follows at once.
+        Unbraked,
+    };
+
+    struct Frame {
+        /// The main thread's processor time, without the graphics driver's.
+        double ownMilliseconds = 0;
+        double atSeconds = 0;
+        /// The forms that were open after it.
+        std::string forms;
+    };
+
+    MeteredGame(const Desktop::Options& options, Pace pace);
+
+    /// Until the frame that shows the home screen has been handed to the display.
+    void ReachHome();
+    void Wait(double seconds);
+    /// As soon as a tap would arrive there.
+    void Tap(const std::string& path);
+    /// The stand-in plays until that form is open.
+    void PlayUntil(std::string_view form);
+    /// From the reward of a finished game.
+    void GoHome();
+
+    /// Those of a millisecond and more since the home screen was reached.
+    const std::vector<Frame>& Frames() const { return mFrames; }
+
+private:
+    void RunFrame();
+    void RunUntil(const std::function<bool()>& isDone, const std::function<void()>& step);
+    /// After a moment. False when the node is missing or covered.
+    bool TryTap(const std::optional<std::string>& path);
+
+    /// Null at the real pace.
+    std::shared_ptr<Engine::ManualClock> mManualClock;
+    Desktop::WindowedGame mGame;
+    std::vector<Frame> mFrames;
+};
+
+}  // namespace Bench

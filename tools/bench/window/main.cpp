@@ -1,0 +1,101 @@
+// Takes one measurement of the game in its window, in a process of its own: metered-game start|game|idle [OPTIONS].
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/Rendering.h"
+#include "engine/time/CpuTime.h"
+#include "tools/bench/window/MeteredGame.h"
+#include "tools/bench/window/Readings.h"
+
+namespace Bench {
+namespace {
+
+constexpr double kFrameBudgetMilliseconds = 4;
+constexpr size_t kFramesListed = 12;
+constexpr double kSettlingSeconds = 1.5;
+
+void MeasureStart(const Desktop::Options& options) {
+    MeteredGame game(options, MeteredGame::Pace::Real);
+    game.ReachHome();
+    glFinish();
+    Readings::Print("drawn_at_ms", Readings::NowMilliseconds());
+}
+
+/// Five deals, from the home screen and back to it. The slowest frames are listed as comments.
+void MeasureGame(const Desktop::Options& options) {
+    MeteredGame game(options, MeteredGame::Pace::Unbraked);
+    game.ReachHome();
+    game.Wait(1);
+    game.Tap("HomeForm/BtnLocal");
+    game.PlayUntil("RewardForm");
+    game.GoHome();
+    game.Wait(1);
+    Readings::Print("peak_mib", Readings::PeakMebibytes());
+
+    std::vector<MeteredGame::Frame> frames = game.Frames();
+    std::ranges::sort(frames, std::greater(), &MeteredGame::Frame::ownMilliseconds);
+    const auto isOver = [](const auto& frame) { return frame.ownMilliseconds > kFrameBudgetMilliseconds; };
+    Readings::Print("slowest_ms", frames.empty() ? 0 : frames.front().ownMilliseconds);
+    Readings::Print("frames_over_4_ms", static_cast<double>(std::ranges::count_if(frames, isOver)));
+    for (const auto& frame : std::span(frames).first(std::min(frames.size(), kFramesListed))) {
+        fmt::print("# {:.2f} ms at {:.2f} s: {}\n", frame.ownMilliseconds, frame.atSeconds, frame.forms);
+    }
+}
+
+/// The share of a core of all threads, the graphics driver's and the mixer's among them, and the frames drawn.
+void MeasureWaiting(MeteredGame& game, const std::string& name, double seconds) {
+    const int64_t drawnBefore = Engine::Rendering::Stats().framesDrawn;
+    const double start = Readings::NowMilliseconds();
+    const auto spentBefore = Engine::CpuTime::OfProcess();
+    game.Wait(seconds);
+    const std::chrono::duration<double, std::milli> spent = Engine::CpuTime::OfProcess() - spentBefore;
+    Readings::Print((name + "_percent").c_str(), 100 * spent.count() / (Readings::NowMilliseconds() - start));
+    Readings::Print((name + "_drawn").c_str(),
+                    static_cast<double>(Engine::Rendering::Stats().framesDrawn - drawnBefore));
+}
+
+void WaitForPicture(MeteredGame& game, bool moving) {
+    constexpr int kMostLooks = 100;
+    for (int look = 0; look < kMostLooks; ++look) {
+        const int64_t drawnBefore = Engine::Rendering::Stats().framesDrawn;
+        game.Wait(0.25);
+        if ((Engine::Rendering::Stats().framesDrawn != drawnBefore) == moving) return;
+    }
+}
+
+/// "home" is one whole period of the light that sweeps over the Play tile, and "still" the rest between two sweeps.
+/// While "bidding" the ring around the player's head moves, and the sound device has been opened.
+void MeasureIdle(const Desktop::Options& options) {
+    MeteredGame game(options, MeteredGame::Pace::Real);
+    game.ReachHome();
+    game.Wait(kSettlingSeconds);
+    MeasureWaiting(game, "home", 7);
+    WaitForPicture(game, true);
+    WaitForPicture(game, false);
+    MeasureWaiting(game, "still", 4);
+
+    game.Tap("HomeForm/BtnLocal");
+    game.PlayUntil("GameBidForm");
+    game.Wait(kSettlingSeconds);
+    MeasureWaiting(game, "bidding", 4);
+
+    // Only a window manager can minimise, and there may be none. The game takes a hidden window the same way.
+    SDL_HideWindow(SDL_GL_GetCurrentWindow());
+    game.Wait(kSettlingSeconds);
+    MeasureWaiting(game, "minimised", 6);
+}
+
+}  // namespace
+}  // namespace Bench
+
+int main(int argc, char** argv) {
+    const std::map<std::string_view, void (*)(const Desktop::Options&)> measurements{
+        {"start", Bench::MeasureStart}, {"game", Bench::MeasureGame}, {"idle", Bench::MeasureIdle}};
+    if (argc < 2 || !measurements.contains(argv[1])) {
+        fmt::print(stderr, "Usage: metered-game start|game|idle [the game's options]\n");
+        return 2;
+    }
+    return Desktop::RunProgram(Desktop::Program::Game, {argv + 2, argv + argc}, measurements.at(argv[1]));
+}
