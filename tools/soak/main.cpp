@@ -4,10 +4,14 @@
 #include <fmt/ranges.h>
 
 #include "tools/soak/KillTrial.h"
+#include "tools/soak/Marathon.h"
 #include "tools/soak/Monkey.h"
 
 namespace Soak {
 namespace {
+
+/// They open the usual forms and fill the pools.
+constexpr int kWarmUpGames = 4;
 
 /// The number of seeds that failed.
 int RunMonkeys(uint64_t firstSeed, int seeds, int actions) {
@@ -38,6 +42,34 @@ void RunKills(uint64_t seed, int kills, bool realTime) {
     fmt::print("After each of {} kills the record loaded, at most {:.2f} s behind.\n", kills, mostLost);
 }
 
+/// A form that is needed for the first time raises the counts once, whenever that is. A leak raises one again and
+/// again, so a count fails when more than a quarter of the games bring it to a new height.
+bool RunGames(uint64_t seed, int games) {
+    Marathon marathon(seed);
+    for (int game = 1; game < kWarmUpGames; ++game) marathon.PlayGame();
+    const Marathon::Census first = marathon.PlayGame();
+    Marathon::Census highest = first;
+    Marathon::Census last = first;
+    std::map<std::string, int> rises;
+    for (const auto& [name, count] : first) rises[name] = 0;
+    for (int game = kWarmUpGames; game < games; ++game) {
+        last = marathon.PlayGame();
+        for (const auto& [name, count] : last) {
+            if (count > highest[name]) ++rises[name];
+            highest[name] = std::max(highest[name], count);
+        }
+    }
+
+    bool isSteady = true;
+    for (const auto& [name, count] : first) {
+        const bool grows = rises[name] * 4 > games - kWarmUpGames;
+        fmt::print("{}: {} after {} games, {} after {}; {} new heights{}\n", name, count, kWarmUpGames, last[name],
+                   games, rises[name], grows ? ": IT GROWS" : "");
+        isSteady = isSteady && !grows;
+    }
+    return isSteady;
+}
+
 }  // namespace
 }  // namespace Soak
 
@@ -46,6 +78,7 @@ int main(int argc, char** argv) {
     int seeds = 1;
     int actions = 5000;
     int kills = 10;
+    int games = 100;
     bool realTime = false;
 
     CLI::App app("Tries to break the game.", "soak");
@@ -58,10 +91,14 @@ int main(int argc, char** argv) {
     killer->add_option("--seed", seed);
     killer->add_option("--kills", kills);
     killer->add_flag("--real-time", realTime, "On the system's clock, with saves in the background");
+    CLI::App* marathon = app.add_subcommand("games", "Plays whole games in one run, and sees that nothing piles up");
+    marathon->add_option("--seed", seed);
+    marathon->add_option("--games", games)->check(CLI::Range(2 * Soak::kWarmUpGames, 100'000));
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (*monkey) return Soak::RunMonkeys(seed, seeds, actions) == 0 ? 0 : 1;
+        if (*marathon) return Soak::RunGames(seed, games) ? 0 : 1;
         Soak::RunKills(seed, kills, realTime);
         return 0;
     } catch (const std::exception& error) {
