@@ -10,6 +10,7 @@
 #include "game/cardgame/GameService.h"
 #include "game/cardgame/rules/BotService.h"
 #include "game/cardgame/rules/CardLogicService.h"
+#include "game/data/BuiltInHead.h"
 #include "game/services/missions/MissionService.h"
 #include "game/services/player/PlayerService.h"
 #include "game/shell/UiManager.h"
@@ -17,7 +18,7 @@
 namespace KF::Main {
 
 GameBase::GameBase() {
-    mPlayerDataList.fill(PlayerData(BuiltInHead(1), ""));
+    mPlayerDataList.fill(PlayerData(BuiltInHead::Path(1), ""));
 }
 
 void GameBase::OnEnter(GameMode mode) {
@@ -77,8 +78,7 @@ void GameBase::InitPlayerInfo() {
 
 void GameBase::InitOwnSeat() {
     const UserData& player = PlayerService::Instance().Data;
-    mPlayerDataList[ChairID::Down].SetData(BuiltInHead(player.IconId()),
-                                           player.Name().empty() ? "Player" : player.Name());
+    mPlayerDataList[ChairID::Down].SetData(BuiltInHead::Path(player.IconId()), player.ShownName());
 }
 
 void GameBase::CreateHandCards() {
@@ -117,7 +117,7 @@ void GameBase::DiscardTurnEnd() {
         service.SetGameEndCount();
     } else {
         mGameState = GameState::GS_RoundEnd;
-        PushGameEvent(Constant::Notification::GameNextRound);
+        PushGameEvent(Notification::GameNextRound);
         UiManager::Instance().ResultFormType = RoundEndFormType();
     }
     ShowScoreSheet();
@@ -132,7 +132,7 @@ int GameBase::RoundEndFormType() const {
 void GameBase::ShowScoreSheet() {
     UiManager& ui = UiManager::Instance();
     if (ui.HasForm(UIFormId::GameRoundResultForm)) {
-        PushGameEvent(Constant::Notification::GameRefreshResult);
+        PushGameEvent(Notification::GameRefreshResult);
     } else {
         ui.OpenForm(mGameState == GameState::GS_End ? UIFormId::GameRoundFinalResultForm
                                                     : UIFormId::GameRoundResultForm);
@@ -158,10 +158,6 @@ void GameBase::After(float seconds, std::function<void()> step) {
 // The number comes from the stored record, which may be damaged.
 int GameBase::DealsPerGame() {
     return std::min(PlayerService::Instance().GetRoundNumPerGame(true), kMaxDeals);
-}
-
-std::string GameBase::BuiltInHead(int iconId) {
-    return "Common_Head/touxiang" + std::to_string(iconId);
 }
 
 }  // namespace KF::Main

@@ -124,7 +124,6 @@ protected:
     /// The step runs after the delay unless the deal has ended by then.
     void After(float seconds, std::function<void()> step);
     static int DealsPerGame();
-    static std::string BuiltInHead(int iconId);
     bool IsLastTrick() const { return mTurnCount == kHandSize - 1; }
 
     PerSeat<PlayerData> mPlayerDataList;

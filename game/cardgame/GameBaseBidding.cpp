@@ -25,7 +25,7 @@ void GameBase::BidTurn() {
 
 void GameBase::BotBidTurn() {
     if (mGameState != GameState::GS_Bid) return;
-    PushGameEvent(Constant::Notification::GameBid, SeatValue(mBidIdx, BotService::Bid(mHandCards[mBidIdx])));
+    PushGameEvent(Notification::GameBid, SeatValue(mBidIdx, BotService::Bid(mHandCards[mBidIdx])));
 }
 
 bool GameBase::Bid(int chair, int bid) {

@@ -41,8 +41,8 @@ void GameBase::DoDiscardTurn(const CardList& ava) {
 }
 
 void GameBase::PromptHuman(const CardList& ava) {
-    PushGameEvent(Constant::Notification::GameShowDiscard, ava);
-    PushGameEvent(Constant::Notification::GameDiscardCountdown);
+    PushGameEvent(Notification::GameShowDiscard, ava);
+    PushGameEvent(Notification::GameDiscardCountdown);
     ShowDiscard();
 }
 
@@ -59,7 +59,7 @@ void GameBase::BotDiscardTurn(const CardList& ava) {
 
     // The human's card goes through the screen, which takes it out of the hand it shows.
     if (mDiscardIdx == ChairID::Down && (ava.size() == 1 || mAutoDiscard)) {
-        PushGameEvent(Constant::Notification::GameDiscard, card);
+        PushGameEvent(Notification::GameDiscard, card);
     } else {
         Discard(mDiscardIdx, card);
     }
@@ -78,7 +78,7 @@ bool GameBase::Discard(int chair, int card) {
     mCardRecord.insert(card);
     mIsCardInFlight = true;
     IsBigSpades(card);
-    PushTableEvent(Constant::Notification::GTE_SetCardData, SeatValue(chair, card));
+    PushTableEvent(Notification::GTE_SetCardData, SeatValue(chair, card));
     return true;
 }
 
@@ -110,10 +110,9 @@ void GameBase::FinishTrick() {
 
     After(0.5f, [this, winner] {
         mIsCollecting = true;
-        PushTableEvent(Constant::Notification::GTE_ClearTabCard, winner);
+        PushTableEvent(Notification::GTE_ClearTabCard, winner);
     });
-    After(1.2f,
-          [winner, tricks] { PushGameEvent(Constant::Notification::GameChangeScore, SeatValue(winner, tricks)); });
+    After(1.2f, [winner, tricks] { PushGameEvent(Notification::GameChangeScore, SeatValue(winner, tricks)); });
 }
 
 void GameBase::ClearTabCard() {

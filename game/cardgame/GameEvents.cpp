@@ -6,11 +6,11 @@
 namespace KF::Main {
 
 void PushGameEvent(std::string_view key, std::any payload) {
-    KFNotification::Push(nullptr, Constant::Notification::EventId_Game, key, std::move(payload));
+    KFNotification::Push(nullptr, Notification::EventId_Game, key, std::move(payload));
 }
 
 void PushTableEvent(std::string_view key, std::any payload) {
-    KFNotification::Push(nullptr, Constant::Notification::EventId_GameTableEntity, key, std::move(payload));
+    KFNotification::Push(nullptr, Notification::EventId_GameTableEntity, key, std::move(payload));
 }
 
 }  // namespace KF::Main

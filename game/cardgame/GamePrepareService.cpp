@@ -42,7 +42,7 @@ const char* ReachabilityName() {
 }
 
 void PushPrepareEvent(std::string_view key) {
-    KFNotification::Push(nullptr, Constant::Notification::EventId_GamePrepare, key);
+    KFNotification::Push(nullptr, Notification::EventId_GamePrepare, key);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void GamePrepareService::OnProbeAnswered(bool succeed, int retry) {
     OnConnectFinish(succeed, retry);
     // The waiting room shows the player's own seat next, long before the others are filled.
     GameService::Instance().CurGame().InitOwnSeat();
-    PushPrepareEvent(Constant::Notification::GP_ConnectServiceSuccess);
+    PushPrepareEvent(Notification::GP_ConnectServiceSuccess);
     CloseVeil();
 }
 
@@ -108,7 +108,7 @@ void GamePrepareService::ToMatch() {
     mMatch.Cancel();
     mMatch = Timer::Register(mWaits, KFMath::RandomFloatRange(0.2f, 2.0f), [this] {
         CloseVeil();
-        PushPrepareEvent(Constant::Notification::GP_MatchSuccess);
+        PushPrepareEvent(Notification::GP_MatchSuccess);
     });
 }
 

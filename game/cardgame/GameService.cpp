@@ -106,8 +106,8 @@ Engine::Routine GameService::DoProphecyBid(std::vector<HandCards> hands, int dis
         co_await Engine::EndOfFrame();
     }
     co_await Engine::EndOfFrame();
-    PushTableEvent(Constant::Notification::GTE_StartDealCards);
-    PushGameEvent(Constant::Notification::GameDealCardsStart);
+    PushTableEvent(Notification::GTE_StartDealCards);
+    PushGameEvent(Notification::GameDealCardsStart);
 }
 
 int GameService::GetCurProphecyBid() const {
@@ -124,7 +124,7 @@ void GameService::SetContinuousTryGame(int count) {
 
 void GameService::SetQuitGameCount(int count) {
     QuitGameCount = count == 0 ? 0 : QuitGameCount + 1;
-    PushTableEvent(Constant::Notification::Esc_Game);
+    PushTableEvent(Notification::Esc_Game);
 }
 
 void GameService::SetGameEndCount() {

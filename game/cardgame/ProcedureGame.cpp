@@ -28,8 +28,7 @@ APP_PROCEDURE(ProcedureGame);
 void ProcedureGame::OnEnter(App::ProcedureOwner& procedureOwner) {
     ProcedureBase::OnEnter(procedureOwner);
     mProcedureOwner = procedureOwner;
-    KFNotification::AddNotification(Constant::Notification::EventId_ProcedureState, this,
-                                    &ProcedureGame::OnGameStateChange);
+    KFNotification::AddNotification(Notification::EventId_ProcedureState, this, &ProcedureGame::OnGameStateChange);
 
     const auto mode = static_cast<GameMode>(procedureOwner.GetData<int>("GameMode"));
     mCurrentGame = MakeGameOfMode(mode);
@@ -47,10 +46,9 @@ void ProcedureGame::OnUpdate(App::ProcedureOwner& procedureOwner, float elapseSe
 
 void ProcedureGame::OnLeave(App::ProcedureOwner& procedureOwner, bool isShutdown) {
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
-    KFNotification::RemoveNotification(Constant::Notification::EventId_ProcedureState, this,
-                                       &ProcedureGame::OnGameStateChange);
+    KFNotification::RemoveNotification(Notification::EventId_ProcedureState, this, &ProcedureGame::OnGameStateChange);
 
-    PushTableEvent(Constant::Notification::GTE_ResetData);
+    PushTableEvent(Notification::GTE_ResetData);
     GamePrepareService::Instance().Cancel();
     for (const UIFormId form : {UIFormId::OnlinePrepareForm, UIFormId::GameForm, UIFormId::GameCardRecord}) {
         UiManager::Instance().CloseForm(form);
@@ -60,7 +58,7 @@ void ProcedureGame::OnLeave(App::ProcedureOwner& procedureOwner, bool isShutdown
 }
 
 void ProcedureGame::OnGameStateChange(const KFEventArgs& event) {
-    if (event.EventType == Constant::Notification::ProcedureStateMain) mProcedureOwner->ChangeState<ProcedureMain>();
+    if (event.EventType == Notification::ProcedureStateMain) mProcedureOwner->ChangeState<ProcedureMain>();
 }
 
 }  // namespace KF::Main

@@ -8,6 +8,7 @@
 #include "framework/platform/bridge/PlatformInterface.h"
 #include "framework/platform/records/KFAdData.h"
 #include "game/Constant.h"
+#include "game/data/SettingKey.h"
 #include "game/services/AdService.h"
 
 namespace KF::Main {
@@ -15,12 +16,12 @@ namespace KF::Main {
 ENGINE_COMPONENT(PlatformComponent);
 
 void PlatformComponent::Vibrate(int time) {
-    if (!GameEntryBase::Setting->GetBool("Setting.Vibrate", false)) PlatformComponentBase::Vibrate(time);
+    if (!GameEntryBase::Setting->GetBool(SettingKey::kVibrate, false)) PlatformComponentBase::Vibrate(time);
 }
 
 void PlatformComponent::RecoveryCheckNetWork() {
     PlatformComponentBase::RecoveryCheckNetWork();
-    KFNotification::Push(this, Constant::Notification::EventId_Game, Constant::Notification::RecoveryCheckNetWork);
+    KFNotification::Push(this, Notification::EventId_Game, Notification::RecoveryCheckNetWork);
 }
 
 bool PlatformComponent::CheckRomHadAutoStart() {

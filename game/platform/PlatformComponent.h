@@ -18,7 +18,7 @@ public:
     using PlatformComponentBase::AdStatusListen;
     using PlatformComponentBase::ToPay;
 
-    /// Does nothing while "Setting.Vibrate" is true, which means switched off.
+    /// Does nothing while SettingKey::kVibrate is true, which means switched off.
     void Vibrate(int time) override;
     void RecoveryCheckNetWork() override;
 

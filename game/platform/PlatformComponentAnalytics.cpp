@@ -7,8 +7,10 @@
 #include "framework/platform/AnalyticsBase.h"
 #include "framework/platform/bridge/PlatformInterface.h"
 #include "game/Constant.h"
+#include "game/data/SettingKey.h"
 #include "game/data/rows/KFShopInfo.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/platform/RemoteKey.h"
 #include "game/services/LocalABGroupManager.h"
 #include "game/services/StatisticsService.h"
 #include "game/shell/GameEntry.h"
@@ -55,15 +57,15 @@ Engine::Routine PlatformComponent::InitFirebaseAfterPreload() {
 
 void PlatformComponent::DoInitFirebase() {
     StatisticsService& statistics = StatisticsService::Instance();
-    statistics.SetABGroup(GetConfigInt("test_Challenge"));
+    statistics.SetABGroup(GetConfigInt(RemoteKey::kChallengeGroup));
     LocalABGroupManager::Instance().SaveInit();
     KFNotification::Push(this, Notification::EventId_AB, Notification::RefreshAB);
     KFNotification::Push(this, Notification::EventId_Shop, Notification::Shop_UseItem,
                          static_cast<int>(UseShopType::Bg));
     KFNotification::Push(this, Notification::EventId_Shop, Notification::Shop_Update);
 
-    const std::string bannerGroup = fmt::format("Game_ShowBanner_int_{}", GetConfigInt("Game_ShowBanner_int"));
-    if (RaiseSettingFlag("Game_ShowBanner_int_stat")) {
+    const std::string bannerGroup = fmt::format("Game_ShowBanner_int_{}", GetConfigInt(RemoteKey::kShowGameBanner));
+    if (RaiseSettingFlag(SettingKey::kBannerGroupReported)) {
         statistics.SetParam("kf_group", bannerGroup);
         statistics.OnEvent("Abtest");
     }

@@ -11,6 +11,7 @@
 #include "game/data/Tables.h"
 #include "game/data/rows/KFAdInfo.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/platform/RemoteKey.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
 #include "game/services/missions/MissionService.h"
@@ -20,11 +21,8 @@
 namespace KF::Main {
 namespace {
 
-/// What an ad-free period spares the player, by the remote integer "ABtest_CloseAD".
-enum class AdFreeMode { Off = 0, OnlyRewarded = 1, RewardedAndBanners = 2 };
-
 AdFreeMode RunningAdFreeMode() {
-    const auto mode = static_cast<AdFreeMode>(GameEntry::Platform->GetConfigInt("ABtest_CloseAD"));
+    const AdFreeMode mode = AdService::ConfiguredAdFreeMode();
     if (mode != AdFreeMode::OnlyRewarded && mode != AdFreeMode::RewardedAndBanners) return AdFreeMode::Off;
     const bool isRunning = PlayerService::Instance().GetAddNoADs()->EndTime() > KFTimeUtils::CurrentTimeMillis();
     return isRunning ? mode : AdFreeMode::Off;
@@ -85,6 +83,10 @@ constexpr std::array<AdStatusEvents, 4> kAdStatusEvents = {{
 }};
 
 }  // namespace
+
+AdFreeMode AdService::ConfiguredAdFreeMode() {
+    return static_cast<AdFreeMode>(GameEntry::Platform->GetConfigInt(RemoteKey::kAdFreeMode));
+}
 
 void AdService::ShowAd(int adId, AdCallback callback, int gameCount, int roundCount) {
     const KFAdInfo* row = RequireAdTable() ? FindRow<KFAdInfo>(adId) : nullptr;

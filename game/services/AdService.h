@@ -13,6 +13,9 @@ namespace KF::Main {
 
 enum class UIFormId;
 
+/// Which ads are still shown during an ad-free period. With Off, no such period is offered.
+enum class AdFreeMode { Off = 0, OnlyRewarded = 1, RewardedAndBanners = 2 };
+
 /// The game's one way to ads. It turns an AdId into a placement, and holds back what the player has paid or earned to
 /// be spared. Rewarded ads are never held back.
 class AdService : public KFInstance<AdService> {
@@ -22,6 +25,8 @@ public:
     static constexpr int TopBannerId = 603;
     /// As a game or round count: that of the game being played.
     static constexpr int kCurrent = -1;
+
+    static AdFreeMode ConfiguredAdFreeMode();
 
     /// An ad counts as watched only on CALL_SUCCESS. One that an ad-free period drops never calls back. The callback
     /// may come after its screen is gone, so it captures a Handle and never a bare `this`.

@@ -4,6 +4,7 @@
 
 #include "engine/time/Timer.h"
 #include "framework/core/math/KFMath.h"
+#include "game/data/BuiltInHead.h"
 #include "game/shell/UiManager.h"
 
 namespace KF::Main {
@@ -17,7 +18,7 @@ void LocalGame::OnEnter(GameMode mode) {
 void LocalGame::InitPlayerInfo() {
     GameBase::InitPlayerInfo();
     for (int seat = ChairID::Right; seat < kSeatCount; ++seat) {
-        mPlayerDataList[seat].SetData(BuiltInHead(KFMath::RandomRange(1, 6)), fmt::format("Bot-{0}", seat));
+        mPlayerDataList[seat].SetData(BuiltInHead::Path(KFMath::RandomRange(1, 6)), fmt::format("Bot-{0}", seat));
     }
 }
 

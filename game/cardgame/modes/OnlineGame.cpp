@@ -32,11 +32,11 @@ void OnlineGame::BidTurn() {
     if (GetGameState() != GameState::GS_Bid) return;
     if (BidIdx() == ChairID::Down) {
         UiManager::Instance().OpenForm(UIFormId::GameBidForm);
-        PushGameEvent(Constant::Notification::GameDiscardCountdown);
+        PushGameEvent(Notification::GameDiscardCountdown);
         return;
     }
     const float seconds = IsOffline(BidIdx()) ? 0.1f : KFMath::RandomFloatRange(0.8f, 2.0f);
-    PushGameEvent(Constant::Notification::GameDiscardCountdown, ThinkTime(BidIdx(), seconds));
+    PushGameEvent(Notification::GameDiscardCountdown, ThinkTime(BidIdx(), seconds));
     After(seconds, [this] { BotBidTurn(); });
 }
 
@@ -45,18 +45,18 @@ void OnlineGame::DoDiscardTurn(const CardList& ava) {
     if (IsLastTrick()) return BotDiscardTurn(ava);
     if (DiscardIdx() != ChairID::Down) return DelayToDiscard(ava, false);
 
-    PushGameEvent(Constant::Notification::GameShowDiscard, ava);
+    PushGameEvent(Notification::GameShowDiscard, ava);
     ShowDiscard();
     if (AutoDiscard()) {
         DelayToDiscard(ava, true);
     } else {
-        PushGameEvent(Constant::Notification::GameDiscardCountdown);
+        PushGameEvent(Notification::GameDiscardCountdown);
     }
 }
 
 void OnlineGame::DelayToDiscard(const CardList& ava, bool isMy) {
     const float seconds = isMy || IsOffline(DiscardIdx()) ? 0 : DrawThinkTime();
-    PushGameEvent(Constant::Notification::GameDiscardCountdown, ThinkTime(DiscardIdx(), seconds));
+    PushGameEvent(Notification::GameDiscardCountdown, ThinkTime(DiscardIdx(), seconds));
     if (seconds == 0) return BotDiscardTurn(ava);
     After(seconds, [this, ava] { BotDiscardTurn(ava); });
 }
@@ -66,7 +66,7 @@ float OnlineGame::DrawThinkTime() {
     if (KFMath::RandomRange(1, 101) == 5) {
         mBotOfflineList.push_back(DiscardIdx());
         const float silence = KFMath::RandomFloatRange(4.0f, 6.0f);
-        After(silence, [] { PushGameEvent(Constant::Notification::GameBotOffline); });
+        After(silence, [] { PushGameEvent(Notification::GameBotOffline); });
         return silence;
     }
     const bool quick = KFMath::RandomRange(1, 101) <= 70;

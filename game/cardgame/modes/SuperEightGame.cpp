@@ -4,20 +4,16 @@
 #include "framework/core/GameEntryBase.h"
 #include "game/Constant.h"
 #include "game/cardgame/GameRoundResultFormType.h"
+#include "game/data/SettingKey.h"
 #include "game/forms/challenge/HelpFormData.h"
 #include "game/shell/UiManager.h"
 
 namespace KF::Main {
-namespace {
-
-constexpr char kChallengeHelpSeen[] = "The_first_time_open_Challenge_Help";
-
-}  // namespace
 
 void SuperEightGame::StartProphecy() {
-    if (GameEntryBase::Setting->GetBool(kChallengeHelpSeen, false)) return LocalGame::StartProphecy();
+    if (GameEntryBase::Setting->GetBool(SettingKey::kChallengeHelpSeen, false)) return LocalGame::StartProphecy();
 
-    GameEntryBase::Setting->SetBool(kChallengeHelpSeen, true);
+    GameEntryBase::Setting->SetBool(SettingKey::kChallengeHelpSeen, true);
     const auto onClose = [this, deal = DealScope()](bool /*closed*/) {
         if (deal) LocalGame::StartProphecy();
     };
@@ -28,7 +24,7 @@ void SuperEightGame::Super8Bid() {
     UiManager& ui = UiManager::Instance();
     if (ui.ResultFormType == GameRoundResultFormType::RoundEndAndShowAd) return;
     ui.CloseForm(UIFormId::GameRoundResultForm);
-    PushGameEvent(Constant::Notification::Super8GameBid, SeatValue(ChairID::Down, kBid));
+    PushGameEvent(Notification::Super8GameBid, SeatValue(ChairID::Down, kBid));
 }
 
 }  // namespace KF::Main

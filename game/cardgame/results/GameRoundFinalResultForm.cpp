@@ -6,6 +6,7 @@
 #include "framework/ui/UIUtils.h"
 #include "game/Constant.h"
 #include "game/cardgame/GameService.h"
+#include "game/data/SettingKey.h"
 #include "game/forms/common/ExperienceBar.h"
 #include "game/forms/common/RewardedAd.h"
 #include "game/services/AdService.h"
@@ -21,8 +22,6 @@ namespace KF::Main {
 using namespace Engine;
 
 namespace {
-
-constexpr std::string_view kHasRateSetting = "HasRate";
 
 using EventIds = std::initializer_list<int>;
 
@@ -161,8 +160,8 @@ void GameRoundFinalResultForm::OnBtnClose() {
 bool GameRoundFinalResultForm::AskForRating() const {
     const bool isOver =
         mType == GameRoundResultFormType::GameEnd || mType == GameRoundResultFormType::RoundEndAndShowAd;
-    if (!isOver || mWinner != ChairID::Down || GameEntry::Setting->GetBool(kHasRateSetting)) return false;
-    GameEntry::Setting->SetBool(kHasRateSetting, true);
+    if (!isOver || mWinner != ChairID::Down || GameEntry::Setting->GetBool(SettingKey::kRatingAsked)) return false;
+    GameEntry::Setting->SetBool(SettingKey::kRatingAsked, true);
     UiManager::Instance().OpenForm(UIFormId::RateForm);
     return true;
 }

@@ -168,7 +168,7 @@ void GameRoundResultForm::ShowRoundEndAd() const {
 }
 
 bool GameRoundResultForm::OfferNoAds() {
-    if (GameEntry::Platform->GetConfigInt("ABtest_CloseAD") == 0) return false;
+    if (AdService::ConfiguredAdFreeMode() == AdFreeMode::Off) return false;
 
     const int64_t now = KFTimeUtils::CurrentTimeMillis();
     const auto period = PlayerService::Instance().GetAddNoADs();

@@ -3,6 +3,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/ui/UIUtils.h"
+#include "game/data/BuiltInHead.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFRoomInfo.h"
 #include "game/platform/PlatformComponent.h"
@@ -47,8 +48,8 @@ void UpgradeForm::OnInit(const std::any& userData) {
 void UpgradeForm::OnOpen(const std::any& userData) {
     KFForm::OnOpen(userData);
     const UserData& player = PlayerService::Instance().Data;
-    UIUtils::GetNetImage(player.Icon(), Icon, "Common_Head", fmt::format("touxiang{}", player.IconId()), {}, {}, "UI",
-                         false);
+    UIUtils::GetNetImage(player.Icon(), Icon, BuiltInHead::kAtlas, BuiltInHead::SpriteName(player.IconId()), {}, {},
+                         "UI", false);
 
     const auto* oldLevel = std::any_cast<std::string>(&userData);
     FromLevel->SetText(oldLevel ? *oldLevel : "");

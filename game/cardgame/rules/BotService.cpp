@@ -7,6 +7,7 @@
 #include "framework/platform/PlatformComponentBase.h"
 #include "game/cardgame/rules/CardLogicService.h"
 #include "game/cardgame/rules/HandCards.h"
+#include "game/platform/RemoteKey.h"
 
 namespace KF::Main {
 namespace {
@@ -72,7 +73,7 @@ int BotService::EstimateTricks(const HandCards& hand) {
 }
 
 int BotService::ToBid(int tricks) {
-    const int64_t offset = GameEntryBase::Platform->GetConfigInt("bid_int");
+    const int64_t offset = GameEntryBase::Platform->GetConfigInt(RemoteKey::kBidOffset);
     return static_cast<int>(std::clamp<int64_t>(tricks + offset, kMinBid, kMaxBid));
 }
 

@@ -4,6 +4,7 @@
 #include "game/cardgame/GameService.h"
 #include "game/cardgame/screens/GameForm.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/platform/RemoteKey.h"
 #include "game/services/AdService.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
@@ -46,7 +47,7 @@ void GameForm::ClickButton_Fortune() {
 }
 
 void GameForm::CheckShowBanner(bool isReOpen) {
-    if (GameEntry::Platform->GetConfigInt("Game_ShowBanner_int") == 1) {
+    if (GameEntry::Platform->GetConfigInt(RemoteKey::kShowGameBanner) == 1) {
         const bool show = AdService::Instance().CheckAdGameBanner();
         GameService::Instance().ShowBanner = show;
         mTopPlayerNode->GetRect().SetAnchoredPosition({0, show ? -kRoomForTopBanner : 0});

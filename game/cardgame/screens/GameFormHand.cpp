@@ -11,6 +11,7 @@
 #include "game/cardgame/screens/GameForm.h"
 #include "game/cardgame/screens/HandMetrics.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/platform/RemoteKey.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
 #include "game/shell/GameEntry.h"
@@ -47,7 +48,7 @@ void GameForm::DealCardsEnd() {
     mHorizontalLayoutGroup->SetSpacing(FullHandSpacing());
     Engine::StartRoutine(mUntilReset, UnfoldHandCards());
     StatisticsService::Instance().OnEvent(StatId::kHandDealt);
-    if (GameEntry::Platform->GetConfigBool("auto_btn_show_bool")) ShowAutoBtn(true);
+    if (GameEntry::Platform->GetConfigBool(RemoteKey::kShowAutoButton)) ShowAutoBtn(true);
 }
 
 void GameForm::SetHandCardsData() {

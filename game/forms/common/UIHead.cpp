@@ -17,10 +17,6 @@ UIHead::UIHead(Node& node)
     if (const Node* crown = node.Find("CrownImage")) mCrownImage = crown->Require<Image>();
 }
 
-std::string UIHead::SpriteOf(int iconId) {
-    return fmt::format("Common_Head/touxiang{0}", iconId);
-}
-
 void UIHead::ShowCrown(Image& crown, int rank) {
     const bool isCrowned = rank != 0 && rank != 4;
     crown.GetNode().SetActive(isCrowned);

@@ -16,8 +16,6 @@ class UIHead : public ItemRender {
 public:
     explicit UIHead(Engine::Node& node);
 
-    /// The sprite of a built-in head, from 1.
-    static std::string SpriteOf(int iconId);
     /// Shows the crown of a place from 1; the fourth, and 0, have none.
     static void ShowCrown(Engine::Image& crown, int rank);
 

@@ -4,6 +4,7 @@
 #include "framework/core/KFNotification.h"
 #include "framework/core/time/KFTimeUtils.h"
 #include "game/Constant.h"
+#include "game/data/BuiltInHead.h"
 #include "game/data/rows/KFShopInfo.h"
 #include "game/forms/common/ExperienceBar.h"
 #include "game/forms/common/TableBackground.h"
@@ -172,12 +173,11 @@ void HomeForm::ShowPlayerInfo() {
 }
 
 void HomeForm::ShowName() {
-    const std::string& name = PlayerService::Instance().Data.Name();
-    mTextName->SetText(name.empty() ? "Player" : name);
+    mTextName->SetText(PlayerService::Instance().Data.ShownName());
 }
 
 void HomeForm::ShowHead() {
-    mUIHead->SetHeadImg(UIHead::SpriteOf(PlayerService::Instance().Data.IconId()));
+    mUIHead->SetHeadImg(BuiltInHead::Path(PlayerService::Instance().Data.IconId()));
 }
 
 void HomeForm::RefreshExp() {
@@ -264,10 +264,11 @@ void HomeForm::ReloadHomeBtnByAB() {
 
 void HomeForm::RefreshNoADsAB() {
     GameEntry::Platform->SetAdBlockingStatus(false);
-    const int group = GameEntry::Platform->GetConfigInt("ABtest_CloseAD");
-    if (group == 0 || KFTimeUtils::CurrentTimeMillis() >= PlayerService::Instance().GetAddNoADs()->EndTime()) return;
+    const AdFreeMode mode = AdService::ConfiguredAdFreeMode();
+    if (mode == AdFreeMode::Off) return;
+    if (KFTimeUtils::CurrentTimeMillis() >= PlayerService::Instance().GetAddNoADs()->EndTime()) return;
     GameEntry::Platform->SetAdBlockingStatus(true);
-    if (group == 1) AdService::Instance().BuyDelAd();
+    if (mode == AdFreeMode::OnlyRewarded) AdService::Instance().BuyDelAd();
 }
 
 void HomeForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {

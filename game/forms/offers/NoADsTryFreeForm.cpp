@@ -100,7 +100,7 @@ void NoADsTryFreeForm::noADsSuccess(bool isOpen, bool isFree) {
     if (isOpen) {
         if (isFree) PlayerService::Instance().SetFreeNoADs();
         UiManager::Instance().ShowTips(Localized("NoADsTipsKey"));
-        if (GameEntry::Platform->GetConfigInt("ABtest_CloseAD") == 1) AdService::Instance().BuyDelAd();
+        if (AdService::ConfiguredAdFreeMode() == AdFreeMode::OnlyRewarded) AdService::Instance().BuyDelAd();
     } else {
         answers.RecordTriggerTime = 0;
     }

@@ -2,6 +2,7 @@
 
 #include "framework/core/KFNotification.h"
 #include "game/Constant.h"
+#include "game/data/BuiltInHead.h"
 #include "game/services/AdService.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
@@ -41,7 +42,7 @@ void HeadForm::ShowHeadImg() {
     }
     for (int headId = 1; headId <= kChoosableHeads; ++headId) {
         UIHead& head = *mHeadList[headId - 1];
-        head.SetHeadImg(UIHead::SpriteOf(headId), [this, headId] { OnSelectHead(headId); });
+        head.SetHeadImg(BuiltInHead::Path(headId), [this, headId] { OnSelectHead(headId); });
         head.SetFrameVisible(headId == PlayerService::Instance().Data.IconId());
     }
 }

@@ -24,8 +24,7 @@ void NameForm::OnInit(const std::any& userData) {
 void NameForm::OnOpen(const std::any& userData) {
     KFForm::OnOpen(userData);
     StatisticsService::Instance().OnEvent(StatId::kNameOpen);
-    const std::string& name = PlayerService::Instance().Data.Name();
-    mInputName->SetText(name.empty() ? "Player" : name);
+    mInputName->SetText(PlayerService::Instance().Data.ShownName());
     AdService::Instance().ShowBanner(UIFormId::NameForm, AdService::NativeBannerId);
 }
 

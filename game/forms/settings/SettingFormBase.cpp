@@ -1,5 +1,6 @@
 #include "game/forms/settings/SettingFormBase.h"
 
+#include "game/data/SettingKey.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
 #include "game/shell/UiManager.h"
@@ -11,9 +12,9 @@ void SettingFormBase::OnInit(const std::any& userData) {
     Hook<KFForm>("Content/BtnClose", &KFForm::Close);
     Hook("Content/NodeTop/NodeLeft/NodeLanguge/NodeSwitch", &SettingFormBase::OnBtnNation);
     const Engine::Node& rows = At("Content/NodeTop/NodeLeft");
-    mSwitchList.emplace_back(rows.At("NodeMusic/NodeSwitch"), SwitchNode::kMusicKey);
-    mSwitchList.emplace_back(rows.At("NodeSound/NodeSwitch"), SwitchNode::kSoundKey);
-    mSwitchList.emplace_back(rows.At("NodeVibrate/NodeSwitch"), SwitchNode::kVibrateKey);
+    mSwitchList.emplace_back(rows.At("NodeMusic/NodeSwitch"), SettingKey::kMusicMuted);
+    mSwitchList.emplace_back(rows.At("NodeSound/NodeSwitch"), SettingKey::kSoundMuted);
+    mSwitchList.emplace_back(rows.At("NodeVibrate/NodeSwitch"), SettingKey::kVibrate);
 }
 
 void SettingFormBase::OnOpen(const std::any& userData) {

@@ -2,6 +2,7 @@
 
 #include "app/setting/SettingComponent.h"
 #include "engine/ui/controls/Button.h"
+#include "game/data/SettingKey.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
 #include "game/shell/GameEntry.h"
@@ -39,8 +40,8 @@ void SwitchNode::OnBtnClick() {
     const bool isOff = !GameEntry::Setting->GetBool(mSwitchKey);
     GameEntry::Setting->SetBool(mSwitchKey, isOff);
     RefreshSwitch();
-    if (mSwitchKey == kMusicKey) MuteMusic(isOff);
-    if (mSwitchKey == kSoundKey) MuteSound(isOff);
+    if (mSwitchKey == SettingKey::kMusicMuted) MuteMusic(isOff);
+    if (mSwitchKey == SettingKey::kSoundMuted) MuteSound(isOff);
 }
 
 void SwitchNode::MuteMusic(bool mute) {

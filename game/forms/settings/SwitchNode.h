@@ -12,10 +12,6 @@ namespace KF::Main {
 /// switch stands at "on" while its setting is false.
 class SwitchNode : public ItemRender {
 public:
-    static constexpr std::string_view kMusicKey = "Setting.MusicMuted";
-    static constexpr std::string_view kSoundKey = "Setting.SoundMuted";
-    static constexpr std::string_view kVibrateKey = "Setting.Vibrate";
-
     SwitchNode(Engine::Node& node, std::string_view key);
 
     void RefreshSwitch();

@@ -74,8 +74,7 @@ void MissionService::CompleteMissionsOf(const MissionRecordData& record) {
         const auto mission = Data.MissionDict.find(row->Id());
         if (mission == Data.MissionDict.end() || mission->second->State != MissionState::kRunning) continue;
         mission->second->State = MissionState::kComplete;
-        KFNotification::Push(this, Constant::Notification::EventId_Mission, Constant::Notification::Mission_Complete,
-                             row->Id());
+        KFNotification::Push(this, Notification::EventId_Mission, Notification::Mission_Complete, row->Id());
         ReportMission(*row, StatId::kDailyMissionComplete, StatId::kPermanentMissionComplete);
     }
 }
@@ -125,7 +124,7 @@ bool MissionService::GetMissionPrize(int id) {
     if (mission.State != MissionState::kComplete) return false;
     mission.State = MissionState::kCollected;
     SavedRecords::FlushSoon();
-    KFNotification::Push(this, Constant::Notification::EventId_Mission, Constant::Notification::Mission_Get);
+    KFNotification::Push(this, Notification::EventId_Mission, Notification::Mission_Get);
     return true;
 }
 

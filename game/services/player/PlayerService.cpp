@@ -9,6 +9,7 @@
 #include "framework/core/KFNotification.h"
 #include "game/Constant.h"
 #include "game/cardgame/GameService.h"
+#include "game/data/SettingKey.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFLevelInfo.h"
 #include "game/data/rows/KFRoomInfo.h"
@@ -63,13 +64,13 @@ void PlayerService::Init() {
     CheckRefreshDaily();
 
     auto& settings = *GameEntry::Setting;
-    if (!settings.HasSetting("Setting.Vibrate")) settings.SetBool("Setting.Vibrate", true);
+    if (!settings.HasSetting(SettingKey::kVibrate)) settings.SetBool(SettingKey::kVibrate, true);
     GameEntry::OnPauseAction.Connect(this, &PlayerService::OnPause);
     GameEntry::OnQuitAction.Connect(this, &PlayerService::OnQuit);
 
     RefreshLevel(false);
     InitShop();
-    KFNotification::AddNotification(Constant::Notification::EventId_Purchase, this, &PlayerService::OnNotification);
+    KFNotification::AddNotification(Notification::EventId_Purchase, this, &PlayerService::OnNotification);
     ResetBuyTime();
 }
 
@@ -78,8 +79,8 @@ void PlayerService::LoadRecord() {
     const bool loaded = settings.RestoreObject(kUserDataKey, Data);
     Data.SetNewGamePlayer(!loaded);
     if (loaded) return FitToLevelTable(Data);
-    Data.SetName(settings.GetString("PlayerName", ""));
-    Data.SetIconId(settings.GetInt("PlayerHead", 1));
+    Data.SetName(settings.GetString(SettingKey::kPlayerName, ""));
+    Data.SetIconId(settings.GetInt(SettingKey::kPlayerHead, 1));
     Data.SetGold(kStartingGold);
 }
 
@@ -115,8 +116,7 @@ void PlayerService::AddGold(int num, bool bonus, bool refreshGold) {
     if (bonus) num = MissionService::Instance().WithBonus(RewardKind::kGoldBonus, num);
     Data.SetGold(Data.Gold() + num);
     if (refreshGold) {
-        KFNotification::Push(this, Constant::Notification::EventId_PlayerInfo,
-                             Constant::Notification::Player_RefreshGold);
+        KFNotification::Push(this, Notification::EventId_PlayerInfo, Notification::Player_RefreshGold);
     }
     GameEntry::Platform->AnalyticsGold(Data.Gold());
 }
@@ -142,8 +142,7 @@ void PlayerService::RefreshLevel(bool forcePush) {
     const bool levelledUp = Data.Level() != oldLevel;
     if (levelledUp) UiManager::Instance().OpenForm(UIFormId::UpgradeForm, std::to_string(oldLevel));
     if (levelledUp || forcePush) {
-        KFNotification::Push(this, Constant::Notification::EventId_PlayerInfo,
-                             Constant::Notification::Player_RefreshExp);
+        KFNotification::Push(this, Notification::EventId_PlayerInfo, Notification::Player_RefreshExp);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/fields/Json.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/platform/RemoteKey.h"
 #include "game/services/StoredTime.h"
 #include "game/services/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
@@ -19,11 +20,11 @@ void CloseADData::ListFields(Fields& fields) {
 
 const std::optional<CloseADData>& PlayerService::GetCloseADData() {
     if (mCloseADData) return mCloseADData;
-    const std::string text = GameEntry::Platform->GetConfigStr("CloseAD");
+    const std::string text = GameEntry::Platform->GetConfigStr(RemoteKey::kAdFreePeriod);
     try {
         if (!text.empty()) mCloseADData = FromJson<CloseADData>(text, JsonStyle::Mapper);
     } catch (const FieldError& error) {
-        Log::Warning("The remote value 'CloseAD' is unreadable. {}", error.what());
+        Log::Warning("The remote value '{}' is unreadable. {}", RemoteKey::kAdFreePeriod, error.what());
     }
     return mCloseADData;
 }

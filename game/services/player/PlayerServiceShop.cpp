@@ -107,7 +107,7 @@ void PlayerService::OnBuySuccess(const KFShopInfo& info) {
     }
     UiManager::Instance().CloseForm(UIFormId::ShopConfirmForm);
     UiManager::Instance().CloseForm(UIFormId::ShopPreviewForm);
-    KFNotification::Push(this, Constant::Notification::EventId_Shop, Constant::Notification::Shop_Update);
+    KFNotification::Push(this, Notification::EventId_Shop, Notification::Shop_Update);
 }
 
 void PlayerService::ShowShopReward(int id, int num) {
@@ -127,8 +127,7 @@ void PlayerService::UseShopItem(int shopId) {
     const UseShopType tag = RowOf<KFShopInfo>(shopId).Tag();
     if (tag == UseShopType::Bg) Data.SetUseBgId(shopId);
     if (tag == UseShopType::Card) Data.SetUseCardId(shopId);
-    KFNotification::Push(this, Constant::Notification::EventId_Shop, Constant::Notification::Shop_UseItem,
-                         static_cast<int>(tag));
+    KFNotification::Push(this, Notification::EventId_Shop, Notification::Shop_UseItem, static_cast<int>(tag));
     AppendShopIdOnce(HaveObtaineds, shopId);
     TrySkinDataManager::Instance().ClearAllTry();
 }
@@ -161,8 +160,7 @@ void PlayerService::ResumptionOfpurchase() {
     for (const int id : bought) AppendShopIdOnce(HaveObtaineds, id);
     Data.SetIsBuyShopIds(std::move(bought));
     Save();
-    KFNotification::Push(this, Constant::Notification::EventId_Purchase,
-                         Constant::Notification::Purchase_ResumptionOfPurchase);
+    KFNotification::Push(this, Notification::EventId_Purchase, Notification::Purchase_ResumptionOfPurchase);
 }
 
 }  // namespace KF::Main

@@ -4,6 +4,7 @@
 #include "game/Constant.h"
 #include "game/data/ShopId.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/platform/RemoteKey.h"
 #include "game/services/AdService.h"
 #include "game/services/StoredTime.h"
 #include "game/services/player/PlayerService.h"
@@ -63,13 +64,13 @@ void PlayerService::OnBuySub(int shopId) {
     item->SetBuyTimes(item->BuyTimes() + 1);
     item->SetIsTry(false);
     if (shopId == ShopId::kRemoveAds) AdService::Instance().BuyDelAd();
-    KFNotification::Push(this, Constant::Notification::EventId_Purchase, Constant::Notification::Purchase_Refresh);
+    KFNotification::Push(this, Notification::EventId_Purchase, Notification::Purchase_Refresh);
     ShowShopReward(shopId, 0);
 }
 
 int64_t PlayerService::GetTryLength(TryFormType tryFormType) {
     const int seconds = GameEntry::Platform->GetConfigInt(
-        tryFormType == TryFormType::SP_TryRecordCard ? "try_card_record_time_sp" : "try_card_record_time_cy");
+        tryFormType == TryFormType::SP_TryRecordCard ? RemoteKey::kRecordTryLengthSP : RemoteKey::kRecordTryLengthCY);
     return seconds == 0 ? kDefaultTryLength : seconds * kMillisPerSecond;
 }
 
@@ -78,7 +79,7 @@ void PlayerService::OnTryRecord(int shopId, TryFormType tryFormType) {
     item->SetEndTime(KFTimeUtils::CurrentTimeMillis() + GetTryLength(tryFormType));
     item->SetTryTimes(item->TryTimes() + 1);
     item->SetIsTry(true);
-    KFNotification::Push(this, Constant::Notification::EventId_Purchase, Constant::Notification::Purchase_Refresh);
+    KFNotification::Push(this, Notification::EventId_Purchase, Notification::Purchase_Refresh);
 }
 
 void PlayerService::ResetBuyTime() {
@@ -88,7 +89,7 @@ void PlayerService::ResetBuyTime() {
 }
 
 void PlayerService::OnNotification(const KFEventArgs& e) {
-    if (e.EventType == Constant::Notification::Purchase_SubscribeData) ResetBuyTime();
+    if (e.EventType == Notification::Purchase_SubscribeData) ResetBuyTime();
 }
 
 }  // namespace KF::Main

@@ -58,9 +58,8 @@ void TrySkinDataManager::SetTried(int& tried, int id, UseShopType tag) {
     tried = id;
     mChanged = true;
     if (id == 0) {
-        KFNotification::Push(this, Constant::Notification::EventId_Shop, Constant::Notification::Shop_UseItem,
-                             static_cast<int>(tag));
-        KFNotification::Push(this, Constant::Notification::EventId_Shop, Constant::Notification::Shop_Update);
+        KFNotification::Push(this, Notification::EventId_Shop, Notification::Shop_UseItem, static_cast<int>(tag));
+        KFNotification::Push(this, Notification::EventId_Shop, Notification::Shop_Update);
     }
     Save();
 }

@@ -113,6 +113,8 @@ public:
 
     const std::string& Name() const { return mName; }
     void SetName(std::string value) { Change(mName) = std::move(value); }
+    /// The name, or what stands for it until the player has one.
+    std::string ShownName() const { return mName.empty() ? "Player" : mName; }
     /// The address of a remote head picture.
     const std::string& Icon() const { return mIcon; }
     void SetIcon(std::string value) { Change(mIcon) = std::move(value); }

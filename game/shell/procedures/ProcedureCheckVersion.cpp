@@ -12,6 +12,7 @@
 #include "framework/core/KFConfigComponent.h"
 #include "framework/core/KFNotification.h"
 #include "framework/core/files/EnginePathExtension.h"
+#include "game/data/SettingKey.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/CommandHandler.h"
 #include "game/shell/procedures/ProcedureLaunch.h"
@@ -142,7 +143,7 @@ void ProcedureCheckVersion::OnBuildInfoReply(CallBackStatus status, const std::a
     }
     RetryTime = 0;
     m_BuildInfo = *build;
-    GameEntry::Setting->SetInt("ResourceVersion", m_BuildInfo.InternalGameVersion);
+    GameEntry::Setting->SetInt(SettingKey::kResourceVersion, m_BuildInfo.InternalGameVersion);
     RequestVersionFile();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/Log.h"
 #include "framework/core/KFDebug.h"
+#include "game/data/SettingKey.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
@@ -19,13 +20,12 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view kLanguageSetting = "Setting.Language";
 constexpr float kDefaultVolume = 0.7f;
 constexpr size_t kTweenCapacity = 400;
 
 App::Language StoredLanguage() {
     using enum App::Language;
-    const std::string name = GameEntry::Setting->GetString(kLanguageSetting);
+    const std::string name = GameEntry::Setting->GetString(SettingKey::kLanguage);
     if (name.empty()) return ChineseSimplified;
     const std::optional<App::Language> language = App::ParseLanguage(name);
     if (!language) {
@@ -34,7 +34,7 @@ App::Language StoredLanguage() {
     }
     if (language == ChineseSimplified || language == ChineseTraditional || language == English || language == Korean)
         return *language;
-    GameEntry::Setting->SetString(kLanguageSetting, App::LanguageName(English));
+    GameEntry::Setting->SetString(SettingKey::kLanguage, App::LanguageName(English));
     GameEntry::Setting->SaveSoon();
     return English;
 }

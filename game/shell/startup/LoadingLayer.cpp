@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/KFConfigComponent.h"
 #include "framework/core/KFNotification.h"
+#include "game/data/SettingKey.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/Texts.h"
 
@@ -31,7 +32,7 @@ void LoadingLayer::OnStart() {
     LoadSlider = LoadNode->At<Image>("Fill Area/Fill");
     LoadSlider->SetFillAmount(0);
     LoadNode->SetActive(false);
-    GameEntry::Setting->SetInt("CodeVersion", GameEntry::KFConfig->CodeVersion);
+    GameEntry::Setting->SetInt(SettingKey::kCodeVersion, GameEntry::KFConfig->CodeVersion);
     FitBackground();
 }
 

@@ -41,7 +41,7 @@ TEST_F(GameServiceTest, SuggestsTheTricksOfTheSimulationAsAPossibleBid) {
     Service().ProphecyBid(HandCards::Deal(deck), ChairID::Up, ChairID::Down);
     Step(20);
     EXPECT_EQ(Service().GetCurProphecyBid(), 13);
-    EXPECT_EQ(mViews->Count(Constant::Notification::GTE_StartDealCards), 2) << "an interrupted one deals nothing";
+    EXPECT_EQ(mViews->Count(Notification::GTE_StartDealCards), 2) << "an interrupted one deals nothing";
 }
 
 TEST(RewardIcons, GrowWithEveryEightPoints) {
