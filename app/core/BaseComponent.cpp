@@ -33,10 +33,6 @@ void BaseComponent::ResumeGame() {
     if (GameSpeed() == 0) SetGameSpeed(mSpeedBeforePause);
 }
 
-int BaseComponent::FrameRate() const {
-    return Application::TargetFrameRate();
-}
-
 void BaseComponent::SetFrameRate(int framesPerSecond) {
     Application::SetTargetFrameRate(framesPerSecond);
 }

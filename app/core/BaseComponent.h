@@ -17,7 +17,6 @@ public:
     void PauseGame();
     void ResumeGame();
 
-    int FrameRate() const;
     void SetFrameRate(int framesPerSecond);
 
     /// Replaces everything in the scene by the start scene's layout, in the next frame.

@@ -101,10 +101,7 @@ bool EntityComponent::HideEntity(int entityId, const std::any& userData) {
         if (other && other->Parent() == entity) HideEntity(id, userData);
     }
     Detach(*entity, userData);
-    if (EntityLogic* logic = entity->mLogic.Get()) {
-        Guarded([&] { logic->OnHide(mIsShuttingDown, userData); });
-        logic->mWhileShown.Reset();
-    }
+    if (entity->mLogic) Guarded([&] { entity->Logic().OnHide(mIsShuttingDown, userData); });
     mToRecycle.emplace_back(entity);
     return true;
 }

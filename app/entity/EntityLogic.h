@@ -14,8 +14,6 @@ class EntityLogic : public Engine::Component {
 public:
     /// The manager's record of this entity; there from OnInit on.
     App::Entity& GetEntity() const;
-    /// An owner for the timers, tweens and loads of one showing: they end when the entity is hidden.
-    Engine::Owner WhileShown() const { return mWhileShown; }
 
 protected:
     virtual void OnInit(const std::any& /*userData*/) {}
@@ -30,8 +28,6 @@ protected:
 
 private:
     friend class EntityComponent;
-
-    Engine::Scope mWhileShown;
 };
 
 }  // namespace App

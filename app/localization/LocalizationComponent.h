@@ -39,7 +39,6 @@ public:
     /// False when the key is empty or taken.
     bool AddRawString(std::string_view key, std::string_view value);
     void RemoveAllRawStrings() { mStrings.clear(); }
-    int DictionaryCount() const { return static_cast<int>(mStrings.size()); }
 
     /// Adds the entries of a dictionary's text, as the helper reads it.
     bool ParseData(std::string_view dictionaryString, const std::any& userData = {});

@@ -18,12 +18,7 @@ Node* ObjectPool::Spawn(std::string_view assetName) {
 
 void ObjectPool::Unspawn(std::string assetName, Node& instance) {
     mIdle.push_back({std::move(assetName), instance});
-    Trim(mCapacity);
-}
-
-void ObjectPool::SetCapacity(size_t capacity) {
-    mCapacity = capacity;
-    Trim(capacity);
+    Trim(kCapacity);
 }
 
 void ObjectPool::Trim(size_t count) {

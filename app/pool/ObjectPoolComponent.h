@@ -12,12 +12,13 @@ namespace App {
 /// Instances of layouts that are not in use. They stay where they are in the scene; the pool only remembers them.
 class ObjectPool {
 public:
+    static constexpr size_t kCapacity = 64;
+
     /// The instance of that asset that was put back last; null when none is idle.
     Engine::Node* Spawn(std::string_view assetName);
     /// Beyond the capacity, the instance that has been idle longest is destroyed.
     void Unspawn(std::string assetName, Engine::Node& instance);
     void ReleaseAllUnused() { Trim(0); }
-    void SetCapacity(size_t capacity);
 
 private:
     struct Idle {
@@ -28,7 +29,6 @@ private:
     void Trim(size_t count);
 
     std::vector<Idle> mIdle;
-    size_t mCapacity = 64;
 };
 
 /// The pools in which the form and entity managers keep what they may show again.

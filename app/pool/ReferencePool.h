@@ -37,11 +37,6 @@ public:
         return record;
     }
 
-    template <class T>
-    static size_t IdleCount() {
-        return Engine::PerRun<Idle<T>>().records.size();
-    }
-
 private:
     template <class T>
     struct Idle {

@@ -19,8 +19,6 @@ public:
     T GetData(const std::string& path) const {
         return std::any_cast<T>(mValues.at(path));
     }
-    /// With everything under it.
-    void RemoveNode(const std::string& path);
     void Clear() { mValues.clear(); }
 
 private:

@@ -31,8 +31,6 @@ class Fsm : public Engine::Object {
 public:
     explicit Fsm(std::vector<std::unique_ptr<FsmState>> states);
 
-    /// Null before the first change and after Shutdown.
-    FsmState* CurrentState() const { return mCurrent; }
     /// The current state's class; empty when there is none.
     std::string CurrentStateName() const;
 
@@ -52,7 +50,6 @@ public:
     T GetData(const std::string& name) const {
         return std::any_cast<T>(mData.at(name));
     }
-    void RemoveData(const std::string& name) { mData.erase(name); }
 
     void Update(float elapseSeconds, float realElapseSeconds);
     /// Leaves the current state for good.

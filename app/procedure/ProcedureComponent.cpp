@@ -11,10 +11,6 @@ namespace App {
 
 ENGINE_COMPONENT(ProcedureComponent);
 
-ProcedureBase* ProcedureComponent::CurrentProcedure() const {
-    return mMachine ? static_cast<ProcedureBase*>(mMachine->CurrentState()) : nullptr;
-}
-
 void ProcedureComponent::ListFields(Engine::Fields& fields) {
     fields("procedures", mProcedureNames);
     fields("entrance", mEntrance);

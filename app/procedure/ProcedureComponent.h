@@ -12,12 +12,9 @@ namespace App {
 /// started; without one, nothing runs.
 class ProcedureComponent : public Manager {
 public:
-    /// Null before the start.
-    ProcedureBase* CurrentProcedure() const;
     /// The current procedure's class; empty before the start.
     std::string CurrentProcedureName() const { return mMachine ? mMachine->CurrentStateName() : ""; }
 
-    const std::vector<std::string>& ProcedureNames() const { return mProcedureNames; }
     /// Only before the start.
     void SetEntrance(std::string className) { mEntrance = std::move(className); }
 

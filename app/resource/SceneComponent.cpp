@@ -12,11 +12,11 @@ using namespace Engine;
 ENGINE_COMPONENT(SceneComponent);
 
 void SceneComponent::LoadScene(const std::string& sceneAssetName, std::any userData) {
-    if (mScenes.contains(sceneAssetName)) return FireFailure(sceneAssetName, "The scene is there already.", userData);
+    if (!mScenes.insert(sceneAssetName).second) {
+        return FireFailure(sceneAssetName, "The scene is there already.", userData);
+    }
     const auto onLoaded = [=, this](const std::shared_ptr<Layout>& layout) {
-        Node& root = layout->Instantiate();
-        root.SetName(layout->Template().Name());
-        mScenes[sceneAssetName].root = root;
+        layout->Instantiate().SetName(layout->Template().Name());
         LoadSceneSuccessEventArgs success;
         success.SceneAssetName = sceneAssetName;
         success.UserData = userData;
@@ -26,18 +26,7 @@ void SceneComponent::LoadScene(const std::string& sceneAssetName, std::any userD
         mScenes.erase(sceneAssetName);
         FireFailure(sceneAssetName, message, userData);
     };
-    Managers::Get<ResourceComponent>().LoadAsset<Layout>(mScenes[sceneAssetName].whileWanted, sceneAssetName, onLoaded,
-                                                         onFailed);
-}
-
-void SceneComponent::UnloadScene(const std::string& sceneAssetName) {
-    const auto scene = mScenes.extract(sceneAssetName);
-    if (scene && scene.mapped().root) scene.mapped().root->Destroy();
-}
-
-bool SceneComponent::SceneIsLoaded(const std::string& sceneAssetName) const {
-    const auto scene = mScenes.find(sceneAssetName);
-    return scene != mScenes.end() && scene->second.root;
+    Managers::Get<ResourceComponent>().LoadAsset<Layout>(this, sceneAssetName, onLoaded, onFailed);
 }
 
 void SceneComponent::FireFailure(std::string sceneAssetName, std::string errorMessage, std::any userData) {

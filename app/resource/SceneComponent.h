@@ -1,7 +1,7 @@
 #pragma once
 
 #include <any>
-#include <map>
+#include <set>
 #include <string>
 
 #include "app/core/Manager.h"
@@ -20,25 +20,17 @@ struct LoadSceneFailureEventArgs : TypedEventArgs<LoadSceneFailureEventArgs> {
     std::any UserData;
 };
 
-/// Adds further scene layouts beside the one that is running, and takes them away.
+/// Adds further scene layouts beside the one that is running.
 class SceneComponent : public Manager {
 public:
     /// Fires one of the two events above. A scene that is loading or loaded is a failure.
     void LoadScene(const std::string& sceneAssetName, std::any userData = {});
-    /// Also cancels a load.
-    void UnloadScene(const std::string& sceneAssetName);
-    bool SceneIsLoaded(const std::string& sceneAssetName) const;
 
 private:
-    struct Entry {
-        Engine::Scope whileWanted;
-        /// Null while it is loading.
-        Engine::Handle<Engine::Node> root;
-    };
-
     void FireFailure(std::string sceneAssetName, std::string errorMessage, std::any userData);
 
-    std::map<std::string, Entry> mScenes;
+    /// Loading or loaded.
+    std::set<std::string> mScenes;
 };
 
 }  // namespace App

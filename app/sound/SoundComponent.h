@@ -13,7 +13,6 @@ namespace App {
 /// Plays sound files in the groups that the scene lists.
 class SoundComponent : public Manager {
 public:
-    bool HasSoundGroup(std::string_view name) { return GetSoundGroup(name) != nullptr; }
     /// Null when there is no such group.
     SoundGroup* GetSoundGroup(std::string_view name);
 
@@ -26,7 +25,6 @@ public:
     void ResumeSound(int serialId, float fadeInSeconds = 0) { VoiceOf(serialId).Resume(fadeInSeconds); }
     void StopAllLoadedSounds(float fadeOutSeconds = 0);
     void StopAllLoadingSounds() { mLoading.clear(); }
-    bool IsLoadingSound(int serialId) const { return mLoading.contains(serialId); }
     bool IsPlaying(int serialId) const { return VoiceOf(serialId).IsPlaying(); }
 
     /// The asset path of each sound as it starts, heard or not.

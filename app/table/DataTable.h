@@ -32,7 +32,6 @@ public:
 
     const std::string& Name() const { return mName; }
     int Count() const { return static_cast<int>(mById.size()); }
-    bool HasDataRow(int id) const { return mById.contains(id); }
 
     /// Loads a file, in the binary form when its name ends in ".bytes", and fires one of the two events above.
     void ReadData(const std::string& assetName, int priority = 0, std::any userData = {});
@@ -70,15 +69,6 @@ public:
     /// Null when there is no such row.
     const Row* GetDataRow(int id) const { return static_cast<const Row*>(FindRow(id)); }
     const std::vector<const Row*>& GetAllDataRows() const { return mRows; }
-    std::vector<const Row*> GetDataRows(const std::function<bool(const Row&)>& condition) const {
-        std::vector<const Row*> matches;
-        for (const Row* row : mRows) {
-            if (condition(*row)) matches.push_back(row);
-        }
-        return matches;
-    }
-
-    void AddDataRow(Row row) { Insert(std::make_unique<Row>(std::move(row))); }
 
 private:
     std::unique_ptr<DataRow> MakeRow() const override { return std::make_unique<Row>(); }

@@ -16,9 +16,6 @@ class UIFormLogic : public Engine::Component {
 public:
     /// The manager's record of this form; there from OnInit on.
     UIForm& GetUIForm() const;
-    /// From the start of OnOpen to the end of OnClose.
-    bool Available() const { return mAvailable; }
-    bool Visible() const { return mAvailable && mVisible; }
     void SetVisible(bool visible);
 
     /// An owner for the timers, tweens and loads of one opening: they end when the form closes.

@@ -26,11 +26,6 @@ int UIGroup::UIFormCount() const {
     return static_cast<int>(std::ranges::count_if(mForms, [](const Handle<UIForm>& form) { return bool(form); }));
 }
 
-UIForm* UIGroup::CurrentUIForm() const {
-    const auto top = std::find_if(mForms.rbegin(), mForms.rend(), [](const auto& form) { return bool(form); });
-    return top != mForms.rend() ? top->Get() : nullptr;
-}
-
 UIForm* UIGroup::GetUIForm(std::string_view assetName) const {
     const auto found = std::find_if(mForms.rbegin(), mForms.rend(),
                                     [&](const auto& form) { return form && form->UIFormAssetName() == assetName; });

@@ -20,8 +20,6 @@ public:
     UIGroupHelperBase& Helper() const { return *mHelper; }
 
     int UIFormCount() const;
-    /// The top one; null when the group is empty.
-    UIForm* CurrentUIForm() const;
     bool HasUIForm(std::string_view assetName) const { return GetUIForm(assetName) != nullptr; }
     /// The topmost of that asset; null when there is none.
     UIForm* GetUIForm(std::string_view assetName) const;

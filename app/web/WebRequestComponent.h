@@ -44,7 +44,6 @@ public:
 
     /// In seconds of real time, from the moment an agent takes the request.
     float Timeout() const { return mTimeout; }
-    void SetTimeout(float seconds) { mTimeout = seconds; }
     /// The class of the agents that are made from now on.
     void SetAgentHelper(std::string className) { mAgentHelper = std::move(className); }
 

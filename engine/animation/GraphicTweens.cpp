@@ -8,13 +8,6 @@ namespace Engine {
 namespace {
 
 template <class Target>
-Tween TweenColor(Target& target, Color to, float seconds) {
-    return ValueTween::Start(
-        target, to, seconds, [&target] { return target.GetColor(); },
-        [&target](Color color) { target.SetColor(color); });
-}
-
-template <class Target>
 Tween TweenColorsAlpha(Target& target, float to, float seconds) {
     return ValueTween::Start(
         target, to, seconds, [&target] { return target.GetColor().a; },
@@ -34,14 +27,6 @@ Tween Tweens::Fade(Graphic& graphic, float alpha, float seconds) {
 
 Tween Tweens::Fade(SpriteRenderer& renderer, float alpha, float seconds) {
     return TweenColorsAlpha(renderer, alpha, seconds);
-}
-
-Tween Tweens::Tint(Graphic& graphic, Color to, float seconds) {
-    return TweenColor(graphic, to, seconds);
-}
-
-Tween Tweens::Tint(SpriteRenderer& renderer, Color to, float seconds) {
-    return TweenColor(renderer, to, seconds);
 }
 
 Tween Tweens::Fill(Image& image, float amount, float seconds) {

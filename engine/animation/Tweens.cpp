@@ -57,11 +57,6 @@ Tween Tweens::MoveLocalX(Node& node, float to, float seconds) {
                      seconds);
 }
 
-Tween Tweens::MoveLocalY(Node& node, float to, float seconds) {
-    return TweenAxis(node, node.GetTransform(), &Transform::LocalPosition, &Transform::SetLocalPosition, 1, to,
-                     seconds);
-}
-
 Tween Tweens::MoveAlong(Node& node, std::vector<Vec3> points, float seconds) {
     return Value(node, 0, 1, seconds, [&node, path = SplinePath(std::move(points))](double share) {
         node.GetTransform().SetPosition(path.At(share));
@@ -84,18 +79,8 @@ Tween Tweens::Scale(Node& node, float to, float seconds) {
     return Scale(node, Vec3(to), seconds);
 }
 
-Tween Tweens::MoveAnchored(Node& node, Vec2 to, float seconds) {
-    return TweenWhole(node, node.GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to,
-                      seconds);
-}
-
 Tween Tweens::MoveAnchoredX(Node& node, float to, float seconds) {
     return TweenAxis(node, node.GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 0, to,
-                     seconds);
-}
-
-Tween Tweens::MoveAnchoredY(Node& node, float to, float seconds) {
-    return TweenAxis(node, node.GetRect(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 1, to,
                      seconds);
 }
 

@@ -27,7 +27,6 @@ namespace Tweens {
 Tween Move(Node& node, Vec3 to, float seconds);
 Tween MoveLocal(Node& node, Vec3 to, float seconds);
 Tween MoveLocalX(Node& node, float to, float seconds);
-Tween MoveLocalY(Node& node, float to, float seconds);
 /// At an even pace along a Catmull-Rom curve through world points, the first of which is the start.
 Tween MoveAlong(Node& node, std::vector<Vec3> points, float seconds);
 Tween Rotate(Node& node, Vec3 degrees, float seconds, Turn turn = Turn::Shortest);
@@ -35,16 +34,12 @@ Tween RotateLocal(Node& node, Vec3 degrees, float seconds, Turn turn = Turn::Sho
 Tween Scale(Node& node, Vec3 to, float seconds);
 Tween Scale(Node& node, float to, float seconds);
 
-Tween MoveAnchored(Node& node, Vec2 to, float seconds);
 Tween MoveAnchoredX(Node& node, float to, float seconds);
-Tween MoveAnchoredY(Node& node, float to, float seconds);
 Tween SizeDelta(Node& node, Vec2 to, float seconds);
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);
 Tween Fade(SpriteRenderer& renderer, float alpha, float seconds);
-Tween Tint(Graphic& graphic, Color to, float seconds);
-Tween Tint(SpriteRenderer& renderer, Color to, float seconds);
 Tween Fill(Image& image, float amount, float seconds);
 
 /// Any number: `apply` is given its value at each step.

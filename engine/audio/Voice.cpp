@@ -13,7 +13,6 @@ namespace Engine {
 
 struct Voice::List {
     std::vector<std::shared_ptr<State>> voices;
-    Signal<const AudioClip&> started;
     int lastId = 0;
     bool suspended = false;
 };
@@ -86,15 +85,10 @@ Voice Voice::Play(const std::shared_ptr<AudioClip>& clip, VoiceOptions options) 
     }
     if (Host().audio) Host().audio->Play(state->id, *clip, state->Loudness(), options.loop);
     if (list.suspended) state->SendHeld();
-    list.started.Emit(*clip);
 
     Voice voice;
     voice.mState = state;
     return voice;
-}
-
-Signal<const AudioClip&>& Voice::Started() {
-    return PerRun<List>().started;
 }
 
 size_t Voice::LiveCount() {

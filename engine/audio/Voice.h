@@ -22,8 +22,6 @@ public:
     Voice() = default;
 
     static Voice Play(const std::shared_ptr<AudioClip>& clip, VoiceOptions options = {});
-    /// Every clip as it starts, heard or not.
-    static Signal<const AudioClip&>& Started();
     static size_t LiveCount();
     /// For Runtime: once a frame, and when the application leaves or returns to the foreground.
     static void UpdateAll();

@@ -43,10 +43,6 @@ float Random::Range(float min, float max) {
     return std::lerp(min, max, static_cast<float>(Next() >> 40) / kSteps);
 }
 
-double Random::NextDouble() {
-    return static_cast<double>(Next() >> 11) * 0x1p-53;
-}
-
 Vec2 Random::InsideUnitCircle() {
     while (true) {
         const Vec2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};

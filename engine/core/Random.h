@@ -21,8 +21,6 @@ public:
     int Range(int min, int max);
     /// Both ends are included.
     float Range(float min, float max);
-    /// In [0, 1).
-    double NextDouble();
     Vec2 InsideUnitCircle();
 
 private:

@@ -33,7 +33,6 @@ public:
 
     /// Null when it has none of that name.
     std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
-    const Sprites& AllSprites() const { return mSprites; }
     const std::shared_ptr<Texture>& Page() const { return mPage; }
 
     bool IsReady() const override;

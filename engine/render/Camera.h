@@ -24,7 +24,6 @@ public:
     static Camera* OfLayer(Layer layer);
 
     /// Half the height of the view, in world units.
-    float OrthographicSize() const { return mSize; }
     void SetOrthographicSize(float size);
     Layer ShownLayer() const { return mShownLayer; }
     void SetShownLayer(Layer layer);

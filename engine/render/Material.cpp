@@ -62,11 +62,6 @@ std::shared_ptr<Material> Material::Find(std::string_view name) {
     return Assets::Load<Material>(fmt::format("{}{}{}", Assets::kResources, name, kExtension));
 }
 
-Color Material::GetColor(std::string_view name) const {
-    const Vec4 value = GetVector(name);
-    return {value.r, value.g, value.b, value.a};
-}
-
 Vec4 Material::GetVector(std::string_view name) const {
     const auto found = mValues.find(name);
     return found != mValues.end() ? found->second : Vec4();

@@ -34,9 +34,7 @@ public:
     const std::shared_ptr<Shader>& GetShader() const { return mShader; }
 
     // A parameter that was never set reads as zero or null.
-    float GetFloat(std::string_view name) const { return GetVector(name).x; }
     void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0, 0, 0}); }
-    Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, const Color& color) { SetVector(name, {color.r, color.g, color.b, color.a}); }
     Vec4 GetVector(std::string_view name) const;
     void SetVector(std::string_view name, Vec4 value);

@@ -102,7 +102,7 @@ void Sprite::AddQuad(Geometry& geometry, const Rect& box, Color32 color) const {
     if (mTexture) geometry.AddQuad(DrawnRect(box), UvAt({0, 0}), UvAt({1, 1}), color);
 }
 
-void Sprite::AddSliced(Geometry& geometry, const Rect& box, Color32 color, float unitsPerPixel, bool fillCenter) const {
+void Sprite::AddSliced(Geometry& geometry, const Rect& box, Color32 color, float unitsPerPixel) const {
     if (!IsSliced()) return AddQuad(geometry, box, color);
     const Borders& slice = mShape.slice;
     const Borders& overhang = mShape.overhang;
@@ -119,7 +119,7 @@ void Sprite::AddSliced(Geometry& geometry, const Rect& box, Color32 color, float
     }
     for (uint32_t y = 0; y < 3; ++y) {
         for (uint32_t x = 0; x < 3; ++x) {
-            if (!across.HasRoomAfter(x) || !up.HasRoomAfter(y) || (x == 1 && y == 1 && !fillCenter)) continue;
+            if (!across.HasRoomAfter(x) || !up.HasRoomAfter(y)) continue;
             const uint32_t corner = first + y * 4 + x;
             geometry.indices.insert(geometry.indices.end(),
                                     {corner, corner + 4, corner + 5, corner + 5, corner + 1, corner});

@@ -65,8 +65,7 @@ public:
     void AddQuad(Geometry& geometry, const Rect& box, Color32 color = {}) const;
     /// Nine-sliced: the borders and overhang keep their size, `unitsPerPixel` to each pixel, and shrink only when the
     /// box is too small for them. A sprite without a slice gives a plain quad.
-    void AddSliced(Geometry& geometry, const Rect& box, Color32 color = {}, float unitsPerPixel = 1,
-                   bool fillCenter = true) const;
+    void AddSliced(Geometry& geometry, const Rect& box, Color32 color = {}, float unitsPerPixel = 1) const;
 
     bool IsReady() const override;
     void Wait() override;

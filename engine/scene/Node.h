@@ -73,7 +73,6 @@ public:
     std::vector<Node*> Children() const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(mParent ? mParent->ChildCount() - 1 : 0); }
 
     /// By a path of children's names ("Top/Gold/Text"), active or not; null when there is none.

@@ -11,7 +11,6 @@ namespace Engine {
 class PolygonCollider : public Component {
 public:
     const std::vector<Vec2>& Points() const { return mPoints; }
-    void SetPoints(std::vector<Vec2> points) { mPoints = std::move(points); }
 
     bool OverlapPoint(Vec2 world) const;
 

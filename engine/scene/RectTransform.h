@@ -19,7 +19,6 @@ public:
     /// Fractions of the parent's rectangle, (0, 0) being its bottom left.
     Vec2 AnchorMin() const { return mAnchorMin; }
     Vec2 AnchorMax() const { return mAnchorMax; }
-    void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, mAnchorMax); }
     void SetAnchorMax(Vec2 anchor) { SetAnchors(mAnchorMin, anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
     /// The fraction of its own rectangle at which the node's position lies.

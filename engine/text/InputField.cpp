@@ -37,16 +37,6 @@ Text* InputField::TextComponent() const {
     return mTextComponent.Get();
 }
 
-void InputField::SetTextComponent(Text* text) {
-    mTextComponent = text;
-    Refresh();
-}
-
-void InputField::SetPlaceholder(Graphic* placeholder) {
-    mPlaceholder = placeholder;
-    Refresh();
-}
-
 void InputField::BeginEditing() {
     if (IsUsable()) Input::Current().SetFocus(&GetNode());
 }

@@ -28,18 +28,14 @@ public:
     /// Replaces the whole text as typing would: control characters and what exceeds the limit are dropped.
     void SetText(std::string_view text);
     /// In UTF-16 units; 0 is no limit.
-    int CharacterLimit() const { return mCharacterLimit; }
     void SetCharacterLimit(int limit);
     Text* TextComponent() const;
-    void SetTextComponent(Text* text);
-    void SetPlaceholder(Graphic* placeholder);
 
     bool IsFocused() const { return Focused() == this; }
     void BeginEditing();
     void EndEditing();
     /// Whether a phone is to leave out its own input line above the keyboard.
     bool HidesMobileInput() const { return mHideMobileInput; }
-    void SetHidesMobileInput(bool hides) { mHideMobileInput = hides; }
     /// While it is edited on a phone.
     bool HasOnScreenKeyboard() const;
 

@@ -48,10 +48,6 @@ std::shared_ptr<Font> Text::GetFont() const {
     return mStyle.font ? mStyle.font : Font::Default();
 }
 
-void Text::SetOutlineColor(const Color& color) {
-    if (std::exchange(mOrnaments.outlineColor, color) != color) SetMeshDirty();
-}
-
 const TextLayout& Text::Arranged() {
     const Rect& rect = GetRect().LocalRect();
     if (mArrangedIn != rect) {

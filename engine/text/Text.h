@@ -21,19 +21,16 @@ public:
 
     const TextStyle& Style() const { return mStyle; }
     void SetStyle(const TextStyle& style);
-    const TextOrnaments& Ornaments() const { return mOrnaments; }
     void SetOrnaments(const TextOrnaments& ornaments);
 
     /// Never null.
     std::shared_ptr<Font> GetFont() const;
-    void SetFont(std::shared_ptr<Font> font) { Restyle(&TextStyle::font, font); }
     float FontSize() const { return mStyle.fontSize; }
     void SetFontSize(float size) { Restyle(&TextStyle::fontSize, size); }
     void SetAlign(Alignment align) { Restyle(&TextStyle::align, align); }
     void SetWrap(bool wrap) { Restyle(&TextStyle::wrap, wrap); }
     void SetShrink(bool shrink) { Restyle(&TextStyle::shrink, shrink); }
     void SetRichText(bool richText) { Restyle(&TextStyle::richText, richText); }
-    void SetOutlineColor(const Color& color);
 
     /// Where its characters are now, in the node's own space.
     const TextLayout& Arranged();

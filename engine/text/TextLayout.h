@@ -25,7 +25,6 @@ public:
     Vec2 End() const { return mEnd; }
     /// As high as the line for a letter; a quad's own room.
     Rect BoxOf(const TextCharacter& character) const;
-    int LineCount() const { return static_cast<int>(mLines.size()); }
     /// Of all the lines together.
     Vec2 Size() const { return mSize; }
     /// After shrinking.

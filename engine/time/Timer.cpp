@@ -72,11 +72,6 @@ bool Timer::IsRunning() const {
     return state && state->owner;
 }
 
-float Timer::Elapsed() const {
-    const auto state = mState.lock();
-    return state ? static_cast<float>(state->elapsed) : 0;
-}
-
 void Timer::Cancel() {
     if (const auto state = mState.lock()) state->owner = nullptr;
 }

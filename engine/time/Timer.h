@@ -29,7 +29,6 @@ public:
 
     /// Neither completed nor cancelled. A paused timer counts.
     bool IsRunning() const;
-    float Elapsed() const;
     void Cancel();
     void Pause();
     void Resume();

@@ -43,7 +43,6 @@ public:
     static ResourceUpdater& Get();
 
     /// The server's folder that holds the version list and the resources.
-    const std::string& UpdatePrefixUri() const { return mUpdatePrefixUri; }
     void SetUpdatePrefixUri(std::string uri) { mUpdatePrefixUri = std::move(uri); }
 
     /// Whether the list stored for this prefix is of that version.

@@ -29,10 +29,6 @@ void ClipPlayer::Stop() {
     for (const TrackBinding& binding : bindings) binding.Restore();
 }
 
-int ClipPlayer::GetInteger(std::string_view parameter) const {
-    return mParameters.contains(parameter) ? mParameters.at(parameter) : 0;
-}
-
 void ClipPlayer::SetInteger(const std::string& parameter, int value) {
     if (mParameters.contains(parameter) && mParameters.at(parameter) == value) return;
     mParameters[parameter] = value;

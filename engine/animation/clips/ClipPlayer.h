@@ -15,7 +15,6 @@ namespace Engine {
 /// that has ended holds its last pose; the next one, or Stop, first puts back what it changed.
 class ClipPlayer : public Component {
 public:
-    const std::shared_ptr<ClipSet>& Clips() const { return mClips; }
     /// Stops. May be null.
     void SetClips(std::shared_ptr<ClipSet> clips);
 
@@ -23,15 +22,10 @@ public:
     void Play(std::string_view clipName, bool loop = false);
     void Stop();
     bool IsPlaying() const { return mClip && !mEnded; }
-    /// Of the clip that plays or holds its last pose; empty when there is none.
-    std::string_view ClipName() const { return mClip ? std::string_view(mClip->name) : std::string_view(); }
 
-    /// 0 until it is set.
-    int GetInteger(std::string_view parameter) const;
     /// A new value plays the clip that it picks, or stops when it picks none.
     void SetInteger(const std::string& parameter, int value);
 
-    float Speed() const { return mSpeed; }
     void SetSpeed(float speed) { mSpeed = speed; }
 
     void ListFields(Fields& fields) override;

@@ -28,10 +28,6 @@ Camera* Canvas::GetCamera() const {
     return outer ? outer->GetCamera() : Camera::OfLayer(GetNode().GetLayer());
 }
 
-void Canvas::SetCamera(Camera* camera) {
-    mCamera = camera;
-}
-
 Canvas* Canvas::Outer() const {
     const Node* parent = GetNode().Parent();
     return parent ? parent->GetComponentInParent<Canvas>() : nullptr;

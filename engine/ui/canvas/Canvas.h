@@ -24,7 +24,6 @@ public:
 
     /// The one given to it or to a canvas above it, or else the camera of its layer. May be null.
     Camera* GetCamera() const;
-    void SetCamera(Camera* camera);
 
     /// The extra vertex channels that its graphics' materials read. Every vertex has room for both.
     int ExtraChannels() const { return mExtraChannels; }

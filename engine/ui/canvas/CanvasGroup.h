@@ -13,7 +13,6 @@ public:
     bool IsInteractable() const { return mInteractable; }
     void SetInteractable(bool interactable);
     /// While it is off, the pointer passes through to what lies behind.
-    bool BlocksHits() const { return mBlocksHits; }
     void SetBlocksHits(bool blocksHits) { mBlocksHits = blocksHits; }
 
     /// With the groups around it; for the groups of a canvas's items.

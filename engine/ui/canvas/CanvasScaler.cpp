@@ -21,16 +21,6 @@ Vec2 DeviceScreenSize() {
 
 ENGINE_COMPONENT(CanvasScaler);
 
-void CanvasScaler::SetReferenceSize(Vec2 size) {
-    mReferenceSize = size;
-    if (IsActiveAndEnabled()) Fit();
-}
-
-void CanvasScaler::SetMatchWidthOrHeight(float match) {
-    mMatch = match;
-    if (IsActiveAndEnabled()) Fit();
-}
-
 float CanvasScaler::ScaleFactor() const {
     const Vec2 ratio = DeviceScreenSize() / glm::max(mReferenceSize, Vec2(1));
     return std::pow(ratio.x, 1 - mMatch) * std::pow(ratio.y, mMatch);

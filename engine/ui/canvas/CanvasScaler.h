@@ -8,11 +8,8 @@ namespace Engine {
 /// Makes its node cover the view of its canvas's camera, at the scale at which the reference size fits the screen.
 class CanvasScaler : public Component {
 public:
-    Vec2 ReferenceSize() const { return mReferenceSize; }
-    void SetReferenceSize(Vec2 size);
     /// 0 fits the reference width to the screen, 1 the height.
     float MatchWidthOrHeight() const { return mMatch; }
-    void SetMatchWidthOrHeight(float match);
     /// Screen pixels to a canvas unit.
     float ScaleFactor() const;
 

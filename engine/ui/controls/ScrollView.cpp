@@ -16,6 +16,8 @@ namespace {
 constexpr float kScrollSlack = 0.01f;
 constexpr float kRestDistance = 0.25f;
 constexpr float kRestSpeed = 10;
+constexpr float kSpeedLeftAfterASecond = 0.135f;
+constexpr float kWheelStep = 80;
 /// Per second: how quickly the spring, the wheel and the measured drag speed close in on their targets.
 constexpr float kScrollResponse = 20;
 constexpr float kLongestScrollStep = 0.1f;
@@ -43,11 +45,6 @@ Vec2 ScrollView::Extent::WayBack(Vec2 shift) const {
 
 Node* ScrollView::Content() const {
     return mContent.Get();
-}
-
-void ScrollView::SetContent(Node* content) {
-    mContent = content;
-    StopMovement();
 }
 
 Node& ScrollView::Viewport() const {
@@ -108,10 +105,7 @@ void ScrollView::ListFields(Fields& fields) {
     fields("vertical", mScrolls[1]);
     fields("horizontalBar", mScrollbars[0]);
     fields("verticalBar", mScrollbars[1]);
-    fields("ends", mEnds);
     fields("inertia", mInertia);
-    fields("deceleration", mDeceleration);
-    fields("wheelStep", mWheelStep);
 }
 
 void ScrollView::OnDragPossible(const PointerEvent& /*event*/) {
@@ -131,9 +125,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     if (!mDragging || !mContent || !pointer) return;
     const Extent extent = Measure();
     Vec2 shift = mDragStartContent + *pointer - mDragStartPointer - mContent->GetRect().AnchoredPosition();
-    const Vec2 wayBack = mEnds == ScrollEnds::Open ? Vec2() : extent.WayBack(shift);
+    const Vec2 wayBack = extent.WayBack(shift);
     for (int axis = 0; axis < 2; ++axis) {
-        const float stretch = mEnds == ScrollEnds::Elastic ? RubberStretch(wayBack[axis], extent.view.Size()[axis]) : 0;
+        const float stretch = RubberStretch(wayBack[axis], extent.view.Size()[axis]);
         shift[axis] = mScrolls[axis] ? shift[axis] + wayBack[axis] - stretch : 0;
     }
     MoveContent(shift);
@@ -147,9 +141,9 @@ void ScrollView::OnEndDrag(const PointerEvent& /*event*/) {
 void ScrollView::OnWheel(const PointerEvent& event) {
     if (mDragging) return;
     mVelocity = {};
-    if (mScrolls[1]) mWheelLeft.y -= event.wheel.y * mWheelStep;
+    if (mScrolls[1]) mWheelLeft.y -= event.wheel.y * kWheelStep;
     // A view that only scrolls sideways follows an ordinary wheel too.
-    if (mScrolls[0]) mWheelLeft.x += ((mScrolls[1] ? 0 : event.wheel.y) - event.wheel.x) * mWheelStep;
+    if (mScrolls[0]) mWheelLeft.x += ((mScrolls[1] ? 0 : event.wheel.y) - event.wheel.x) * kWheelStep;
 }
 
 void ScrollView::OnCreate() {
@@ -185,22 +179,18 @@ void ScrollView::TrackDrag(float seconds) {
 }
 
 void ScrollView::Glide(float seconds) {
-    const Extent extent = Measure();
-    const Vec2 wayBack = mEnds == ScrollEnds::Elastic ? extent.WayBack() : Vec2();
+    const Vec2 wayBack = Measure().WayBack();
     Vec2 shift;
     for (int axis = 0; axis < 2; ++axis) {
         if (!mScrolls[axis]) continue;
         shift[axis] = wayBack[axis] != 0 ? Spring(axis, wayBack[axis], seconds) : Coast(axis, seconds);
-        const float excess = mEnds == ScrollEnds::Clamped ? extent.WayBack(shift)[axis] : 0;
-        shift[axis] += excess;
-        if (excess != 0) mVelocity[axis] = 0;
     }
     MoveContent(shift);
 }
 
 float ScrollView::Coast(int axis, float seconds) {
     float& speed = mVelocity[axis];
-    speed *= std::pow(mDeceleration, seconds);
+    speed *= std::pow(kSpeedLeftAfterASecond, seconds);
     if (!mInertia || std::abs(speed) < kRestSpeed) speed = 0;
     return speed * seconds;
 }
@@ -219,7 +209,7 @@ float ScrollView::Spring(int axis, float wayBack, float seconds) {
 
 void ScrollView::FollowWheel(float seconds) {
     if (mWheelLeft == Vec2(0)) return;
-    if (mEnds != ScrollEnds::Open) mWheelLeft += Measure().WayBack(mWheelLeft) * glm::abs(glm::sign(mWheelLeft));
+    mWheelLeft += Measure().WayBack(mWheelLeft) * glm::abs(glm::sign(mWheelLeft));
     const Vec2 step = glm::length(mWheelLeft) < kRestDistance ? mWheelLeft : mWheelLeft * ResponseOver(seconds);
     mWheelLeft -= step;
     MoveContent(step);

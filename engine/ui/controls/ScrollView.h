@@ -10,20 +10,13 @@ namespace Engine {
 
 class Scrollbar;
 
-enum class ScrollEnds { Elastic, Clamped, Open };
-constexpr std::string_view EnumNames(ScrollEnds) {
-    return "Elastic Clamped Open";
-}
-
-/// Moves a content node behind a viewport by drag, fling, wheel and scroll bars.
+/// Moves a content node behind a viewport by drag, fling, wheel and scroll bars. Its ends are elastic.
 class ScrollView : public Component, public DragHandler, public WheelHandler {
 public:
     /// May be null.
     Node* Content() const;
-    void SetContent(Node* content);
     /// Its own node when the layout names no other.
     Node& Viewport() const;
-    void SetAxes(bool horizontal, bool vertical) { mScrolls = {horizontal, vertical}; }
 
     /// (0, 0) shows the content's bottom left and (1, 1) its top right. Beyond an end it lies outside that range.
     Vec2 NormalizedPosition() const;
@@ -34,8 +27,6 @@ public:
     /// With the normalised position, late in each frame in which the content moved or either size changed.
     Signal<Vec2>& ValueChanged() { return mValueChanged; }
 
-    /// Canvas units a second.
-    Vec2 Velocity() const { return mVelocity; }
     void StopMovement();
 
     void ListFields(Fields& fields) override;
@@ -80,15 +71,13 @@ private:
     Handle<Node> mViewport;
     std::array<bool, 2> mScrolls{false, true};
     std::array<Handle<Scrollbar>, 2> mScrollbars;
-    ScrollEnds mEnds = ScrollEnds::Elastic;
     bool mInertia = true;
-    float mDeceleration = 0.135f;
-    float mWheelStep = 80;
 
     bool mDragging = false;
     Vec2 mDragStartPointer;
     Vec2 mDragStartContent;
     Vec2 mLastContent;
+    /// Canvas units a second.
     Vec2 mVelocity;
     Vec2 mWheelLeft;
     Extent mAnnounced;

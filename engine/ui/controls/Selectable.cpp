@@ -40,20 +40,9 @@ Graphic* Selectable::TargetGraphic() const {
     return FaceNode() ? FaceNode()->GetComponent<Graphic>() : nullptr;
 }
 
-void Selectable::SetTargetGraphic(Graphic* graphic) {
-    Show(State::Normal);
-    mTargetGraphic = graphic;
-    RefreshLook();
-}
-
 void Selectable::SetTransition(Transition transition) {
     mTransition = transition;
     RefreshLook();
-}
-
-void Selectable::SetPressedSprite(std::shared_ptr<Sprite> sprite) {
-    mPressedSprite = std::move(sprite);
-    if (mShown == State::Pressed) ShowFace(mShown);
 }
 
 void Selectable::RefreshLook() {

@@ -35,10 +35,7 @@ public:
 
     /// The graphic that shows its state: the one given, or else the one on its own node or its handle. May be null.
     Graphic* TargetGraphic() const;
-    void SetTargetGraphic(Graphic* graphic);
     void SetTransition(Transition transition);
-    /// For a control whose face is changed by code.
-    void SetPressedSprite(std::shared_ptr<Sprite> sprite);
 
     /// For CanvasGroup, when it allows or forbids the controls under it.
     void RefreshLook();

@@ -19,23 +19,6 @@ void Slider::SetNormalizedValue(float fraction) {
     SetValue(std::lerp(mMin, mMax, fraction));
 }
 
-void Slider::SetRange(float min, float max) {
-    mMin = min;
-    mMax = max;
-    SetValue(mValue);
-}
-
-void Slider::SetWholeNumbers(bool whole) {
-    mWholeNumbers = whole;
-    SetValue(mValue);
-}
-
-void Slider::SetParts(Node* fill, Node* handle) {
-    mFill = fill;
-    mHandle = handle;
-    ShowValue();
-}
-
 void Slider::Set(float value, bool notify) {
     value = std::max(mMin, std::min(mWholeNumbers ? std::round(value) : value, mMax));
     const bool changed = std::exchange(mValue, value) != value;

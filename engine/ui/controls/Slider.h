@@ -19,15 +19,6 @@ public:
     void SetNormalizedValue(float fraction);
     Signal<float>& ValueChanged() { return mValueChanged; }
 
-    float MinValue() const { return mMin; }
-    float MaxValue() const { return mMax; }
-    void SetMinValue(float min) { SetRange(min, mMax); }
-    void SetMaxValue(float max) { SetRange(mMin, max); }
-    void SetRange(float min, float max);
-    void SetWholeNumbers(bool whole);
-    /// Either may be null.
-    void SetParts(Node* fill, Node* handle);
-
     void ListFields(Fields& fields) override;
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -20,12 +20,6 @@ void Toggle::SetGroup(ToggleGroup* group) {
     group->Join(*this);
 }
 
-void Toggle::SetStateNodes(Node* whileOn, Node* whileOff) {
-    mOnNode = whileOn;
-    mOffNode = whileOff;
-    ShowStateNodes();
-}
-
 void Toggle::Set(bool on, bool notify) {
     if (mGroup) mGroup->Join(*this);
     if (std::exchange(mOn, on) == on) return;
@@ -51,7 +45,7 @@ void Toggle::ListFields(Fields& fields) {
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
     if (!IsUsable()) return;
     mClicked.Emit();
-    const bool mustStayOn = mOn && mGroup && !mGroup->AllowsSwitchOff();
+    const bool mustStayOn = mOn && mGroup;
     if (!mustStayOn) SetOn(!mOn);
 }
 

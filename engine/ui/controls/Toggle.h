@@ -20,8 +20,6 @@ public:
 
     ToggleGroup* Group() const;
     void SetGroup(ToggleGroup* group);
-    /// Either may be null.
-    void SetStateNodes(Node* whileOn, Node* whileOff);
 
     void ListFields(Fields& fields) override;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/fields/Fields.h"
 #include "engine/ui/controls/Toggle.h"
 
 namespace Engine {
@@ -14,10 +13,6 @@ Toggle* ToggleGroup::ToggleThatIsOn() const {
         if (toggle && toggle->Group() == this && toggle->IsOn()) return toggle.Get();
     }
     return nullptr;
-}
-
-void ToggleGroup::ListFields(Fields& fields) {
-    fields("allowSwitchOff", mAllowSwitchOff);
 }
 
 void ToggleGroup::Join(Toggle& toggle) {

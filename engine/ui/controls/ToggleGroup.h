@@ -13,11 +13,6 @@ class ToggleGroup : public Component {
 public:
     /// Null when all are off.
     Toggle* ToggleThatIsOn() const;
-    /// Whether a click may switch off the one that is on.
-    bool AllowsSwitchOff() const { return mAllowSwitchOff; }
-    void SetAllowSwitchOff(bool allow) { mAllowSwitchOff = allow; }
-
-    void ListFields(Fields& fields) override;
 
 private:
     friend class Toggle;
@@ -25,7 +20,6 @@ private:
     void Join(Toggle& toggle);
     void SwitchOffAllBut(const Toggle& chosen, bool notify);
 
-    bool mAllowSwitchOff = false;
     std::vector<Handle<Toggle>> mToggles;
 };
 

@@ -61,10 +61,6 @@ void Image::SetStateSprite(std::shared_ptr<Sprite> sprite) {
     SetMeshDirty();
 }
 
-void Image::SetType(ImageType type) {
-    if (std::exchange(mType, type) != type) SetMeshDirty();
-}
-
 bool Image::IsSliced() const {
     return mType != ImageType::Plain && !mKeepAspect && ShownSprite() && ShownSprite()->IsSliced();
 }
@@ -73,10 +69,6 @@ Vec2 Image::BorderSize() const {
     if (!IsSliced()) return {};
     const Borders& slice = ShownSprite()->Slice();
     return Vec2(slice.left + slice.right, slice.top + slice.bottom) * mSliceScale;
-}
-
-void Image::SetKeepAspect(bool keepAspect) {
-    if (std::exchange(mKeepAspect, keepAspect) != keepAspect) SetMeshDirty();
 }
 
 void Image::SetFillAmount(float amount) {
@@ -135,7 +127,6 @@ void Image::ListFields(Fields& fields) {
     fields("keepAspect", mKeepAspect);
     fields("nativeSize", mNativeSize);
     fields("sliceScale", mSliceScale);
-    fields("fillCenter", mFillCenter);
     fields("fillMethod", mFillMethod);
     fields("fillOrigin", mFillOrigin);
     fields("clockwise", mClockwise);
@@ -164,7 +155,7 @@ void Image::FillMesh(Geometry& mesh) {
 
     const Color32 color = Color32::From(GetColor());
     if (IsSliced()) {
-        ShownSprite()->AddSliced(mesh, box, color, mSliceScale, mFillCenter);
+        ShownSprite()->AddSliced(mesh, box, color, mSliceScale);
     } else if (ShownSprite()) {
         ShownSprite()->AddQuad(mesh, box, color);
     } else {

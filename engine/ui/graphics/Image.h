@@ -42,12 +42,9 @@ public:
     Sprite* ShownSprite() const { return mStateSprite ? mStateSprite.get() : mSprite.get(); }
 
     ImageType Type() const { return mType; }
-    void SetType(ImageType type);
     bool IsSliced() const;
     /// The least size at which a sliced sprite's borders are whole; zero for any other.
     Vec2 BorderSize() const;
-    /// The sprite keeps its shape, as large as fits, and is not sliced.
-    void SetKeepAspect(bool keepAspect);
 
     /// From 0 to 1.
     float FillAmount() const { return mFillAmount; }
@@ -83,7 +80,6 @@ private:
     ImageType mType = ImageType::Auto;
     bool mKeepAspect = false;
     float mSliceScale = 1;
-    bool mFillCenter = true;
     FillMethod mFillMethod = FillMethod::Straight;
     FillOrigin mFillOrigin = FillOrigin::Left;
     bool mClockwise = true;

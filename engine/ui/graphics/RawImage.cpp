@@ -14,18 +14,6 @@ void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
     SetMeshDirty();
 }
 
-void RawImage::SetUvRect(const Rect& rect) {
-    if (UvRect() == rect) return;
-    mUvRect = {rect.Min(), rect.Size()};
-    SetMeshDirty();
-}
-
-void RawImage::SetNativeSize() {
-    if (!mTexture) return;
-    GetRect().SetAnchorMax(GetRect().AnchorMin());
-    GetRect().SetSizeDelta(mTexture->Size() * UvRect().Size());
-}
-
 void RawImage::ListFields(Fields& fields) {
     Graphic::ListFields(fields);
     fields("texture", mTexture);

@@ -11,9 +11,6 @@ public:
     void SetTexture(std::shared_ptr<Texture> texture);
     /// The part that is shown, in fractions of the texture from its bottom left.
     Rect UvRect() const { return {mUvRect.x, mUvRect.y, mUvRect.z, mUvRect.w}; }
-    void SetUvRect(const Rect& rect);
-    /// Gives the node the size of the part that is shown.
-    void SetNativeSize();
 
     Texture* MainTexture() const override { return mTexture.get(); }
     void ListFields(Fields& fields) override;

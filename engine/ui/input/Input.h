@@ -40,7 +40,6 @@ public:
     void Dispatch();
 
     /// While it is off, a press is ignored as long as another pointer is down.
-    bool IsMultiTouch() const { return mMultiTouch; }
     void SetMultiTouch(bool multiTouch) { mMultiTouch = multiTouch; }
 
     /// The node that takes the keyboard; null when none does.

@@ -7,11 +7,6 @@ namespace Engine {
 /// Places children in cells of one size, row by row from the top left.
 class GridLayout : public LayoutGroup {
 public:
-    void SetCellSize(Vec2 size) { Change(mCellSize, size); }
-    void SetSpacing(Vec2 spacing) { Change(mSpacing, spacing); }
-    /// 0: as many as fit.
-    void SetColumns(int columns) { Change(mColumns, columns); }
-
     void Arrange(int axis) override;
     void ListFields(Fields& fields) override;
 
@@ -23,6 +18,7 @@ private:
 
     Vec2 mCellSize{100};
     Vec2 mSpacing;
+    /// 0: as many as fit.
     int mColumns = 0;
 };
 

@@ -13,10 +13,6 @@ namespace Engine {
 /// they are.
 class LayoutGroup : public LayoutDriver, public LayoutSource {
 public:
-    /// Left, top, right, bottom.
-    void SetPadding(Vec4 padding) { Change(mPadding, padding); }
-    void SetAlignment(Alignment alignment) { Change(mAlignment, alignment); }
-
     std::optional<float> LayoutWidth() override { return ContentLength(0) + PaddingAlong(0); }
     std::optional<float> LayoutHeight() override { return ContentLength(1) + PaddingAlong(1); }
     int LayoutPriority() const override { return 1; }
@@ -39,6 +35,7 @@ protected:
 private:
     float PaddingAlong(int axis) const { return mPadding[axis] + mPadding[axis + 2]; }
 
+    /// Left, top, right, bottom.
     Vec4 mPadding;
     Alignment mAlignment = Alignment::Center;
     std::vector<Node*> mMembers;

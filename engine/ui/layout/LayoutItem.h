@@ -14,7 +14,6 @@ public:
     float Flexible() const { return mFlexible; }
     /// The group around it leaves it where it is.
     bool IsIgnored() const { return mIgnored; }
-    void SetIgnored(bool ignored) { Change(mIgnored, ignored); }
 
     std::optional<float> LayoutWidth() override { return mWidth; }
     std::optional<float> LayoutHeight() override { return mHeight; }

@@ -22,9 +22,7 @@ constexpr std::string_view EnumNames(ChildSizing) {
 class LinearLayout : public LayoutGroup {
 public:
     /// Negative makes them overlap.
-    float Spacing() const { return mSpacing; }
     void SetSpacing(float spacing) { Change(mSpacing, spacing); }
-    void SetChildSizing(ChildSizing width, ChildSizing height) { Change(mSizing, {width, height}); }
 
     void Arrange(int axis) override;
     void ListFields(Fields& fields) override;

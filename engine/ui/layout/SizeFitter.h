@@ -10,7 +10,6 @@ namespace Engine {
 class SizeFitter : public LayoutDriver {
 public:
     bool Fits(int axis) const { return mFits[axis]; }
-    void SetFits(bool width, bool height) { Change(mFits, {width, height}); }
 
     void Arrange(int axis) override;
     void ListFields(Fields& fields) override;
