@@ -10,18 +10,6 @@ namespace {
 using KF::AdsType;
 using KF::CallBackStatus;
 
-bool IsTopBanner(AdsType type) {
-    return type == AdsType::AT_Banner_Top || type == AdsType::AT_Banner_Native_Top;
-}
-
-bool IsBottomBanner(AdsType type) {
-    return type == AdsType::AT_Banner_Bottom || type == AdsType::AT_NativeBanner;
-}
-
-bool IsRewardedAd(AdsType type) {
-    return type == AdsType::AT_RewardVideo || type == AdsType::AT_Reward_IntVideo;
-}
-
 void SendAdStatus(AdsType type, const std::string& placeId, CallBackStatus status) {
     ShellServices::Send("AdStatusListen", KF::KFAdData(type, placeId, status).Serialization());
 }
@@ -46,7 +34,7 @@ void ShellAds::Show(AdsType type, const std::string& placeId) {
     }
 
     SendAdStatus(type, placeId, CallBackStatus::CALL_AD_SHOW);
-    if (IsTopBanner(type) || IsBottomBanner(type)) {
+    if (IsBanner(type)) {
         SendAdResult(type, placeId, CallBackStatus::CALL_SUCCESS);
         mBanners.insert(type);
         RefreshStrips();
@@ -63,7 +51,7 @@ void ShellAds::ShowFullScreen(AdsType type, const std::string& placeId) {
     if (mAnswer) {
         finish(mAnswer == AdAnswer::Watch);
     } else {
-        mScreen.ShowAd(IsRewardedAd(type), finish);
+        mScreen.ShowAd(IsRewarded(type), finish);
     }
 }
 
@@ -74,7 +62,8 @@ void ShellAds::Close(AdsType type, const std::string& placeId) {
 }
 
 void ShellAds::RefreshStrips() {
-    mScreen.ShowStrips(std::ranges::any_of(mBanners, IsTopBanner), std::ranges::any_of(mBanners, IsBottomBanner));
+    mScreen.ShowStrips(std::ranges::any_of(mBanners, KF::IsTopBanner),
+                       std::ranges::any_of(mBanners, KF::IsBottomBanner));
 }
 
 }  // namespace Desktop

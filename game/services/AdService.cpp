@@ -32,18 +32,8 @@ bool AreAdsRemoved() {
     return PlayerService::Instance().CheckSub(ShopId::kRemoveAds);
 }
 
-bool IsRewardedKind(AdsType type) {
-    return type == AdsType::AT_RewardVideo || type == AdsType::AT_Reward_IntVideo;
-}
-
-bool IsBannerKind(AdsType type) {
-    return type == AdsType::AT_Banner_Top || type == AdsType::AT_Banner_Bottom || type == AdsType::AT_NativeBanner ||
-           type == AdsType::AT_Banner_Native_Top;
-}
-
 bool IsAllowedIn(AdFreeMode mode, AdsType type) {
-    return mode == AdFreeMode::Off || IsRewardedKind(type) ||
-           (mode == AdFreeMode::RewardedAndBanners && IsBannerKind(type));
+    return mode == AdFreeMode::Off || IsRewarded(type) || (mode == AdFreeMode::RewardedAndBanners && IsBanner(type));
 }
 
 void ReportAdRefused(AdsType type, const std::string& placeId, const AdCallback& callback) {
@@ -92,7 +82,7 @@ void AdService::ShowAd(int adId, AdCallback callback, int gameCount, int roundCo
     const KFAdInfo* row = RequireAdTable() ? FindRow<KFAdInfo>(adId) : nullptr;
     if (!row) return ReportAdRefused(AdsType::None, "", callback);
     const AdsType type = row->Type();
-    if (AreAdsRemoved() && !IsRewardedKind(type)) return ReportAdRefused(type, row->PlaceId(), callback);
+    if (AreAdsRemoved() && !IsRewarded(type)) return ReportAdRefused(type, row->PlaceId(), callback);
     if (!IsAllowedIn(RunningAdFreeMode(), type)) return;
 
     if (type == AdsType::AT_Interstitial) StatisticsService::Instance().OnEvent(StatId::kInterstitialRequest);

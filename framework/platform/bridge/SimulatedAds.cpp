@@ -27,7 +27,7 @@ bool IsSimulatedBanner(AdsType type) {
 }
 
 bool IsSimulatedVideo(AdsType type) {
-    return type == AdsType::AT_Interstitial || type == AdsType::AT_RewardVideo || type == AdsType::AT_Reward_IntVideo;
+    return type == AdsType::AT_Interstitial || IsRewarded(type);
 }
 
 void ShowAdPanel(Node& panel, AdsType type) {

@@ -35,4 +35,20 @@ constexpr std::string_view EnumNames(AdsType) {
            "Cross_Float=104 IA_Icon=201 H5GameIcon=301";
 }
 
+constexpr bool IsRewarded(AdsType type) {
+    return type == AdsType::AT_RewardVideo || type == AdsType::AT_Reward_IntVideo;
+}
+
+constexpr bool IsTopBanner(AdsType type) {
+    return type == AdsType::AT_Banner_Top || type == AdsType::AT_Banner_Native_Top;
+}
+
+constexpr bool IsBottomBanner(AdsType type) {
+    return type == AdsType::AT_Banner_Bottom || type == AdsType::AT_NativeBanner;
+}
+
+constexpr bool IsBanner(AdsType type) {
+    return IsTopBanner(type) || IsBottomBanner(type);
+}
+
 }  // namespace KF
