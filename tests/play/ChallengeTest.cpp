@@ -1,5 +1,3 @@
-#include "game/services/StatId.h"
-#include "game/services/StatisticsService.h"
 #include "game/services/player/PlayerService.h"
 #include "tests/support/PlayTest.h"
 
@@ -11,14 +9,7 @@ using testing::Contains;
 
 class ChallengeTest : public Testing::PlayTest {
 protected:
-    /// The challenge is offered to those who have played, and the guide would stand in its way.
-    void SetUp() override {
-        Start();
-        for (const int event : {StatId::kLocalGameStart, StatId::kHomeBonusClick, StatId::kHomeRouletteClick}) {
-            StatisticsService::Instance().OnEvent(event);
-        }
-        Start();
-    }
+    void SetUp() override { StartAsRegular(); }
 
     void OpenWithTheFreeGameSpent() {
         PlayerService::Instance().Data.SetTodayChallengeState(TodayChallengeState::TodayChallengeStateWin);

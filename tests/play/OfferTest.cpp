@@ -8,8 +8,6 @@
 #include "game/data/Tables.h"
 #include "game/data/rows/KFShopInfo.h"
 #include "game/services/AdId.h"
-#include "game/services/StatId.h"
-#include "game/services/StatisticsService.h"
 #include "game/services/player/PlayerService.h"
 #include "game/services/player/TrySkinDataManager.h"
 #include "game/shell/Texts.h"
@@ -91,9 +89,7 @@ TEST_F(OfferTest, TheRecordsTryOutStartsByItselfHoldsTheBidBackAndRunsOut) {
 
 TEST_F(OfferTest, ASkinTryOutLiesOnTheTableAndEndsAtTheHomeScreen) {
     StartWithAllAds();
-    // Or the guide would hold the home screen after the game.
-    StatisticsService::Instance().OnEvent(StatId::kHomeBonusClick);
-    StatisticsService::Instance().OnEvent(StatId::kHomeRouletteClick);
+    KnowTheBonusAndTheWheel();
     Tap("HomeForm/BtnShop");
     Tap("BigShopForm/CloseButton");
     ExpectPresentable();

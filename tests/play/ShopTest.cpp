@@ -6,8 +6,6 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/platform/records/KFAdData.h"
 #include "game/cardgame/table/GameTableEntity.h"
-#include "game/services/StatId.h"
-#include "game/services/StatisticsService.h"
 #include "game/services/player/PlayerService.h"
 #include "game/shell/KFForm.h"
 #include "game/shell/UiManager.h"
@@ -26,12 +24,6 @@ constexpr int kFeaturesTab = 3;
 
 class ShopTest : public Testing::PlayTest {
 protected:
-    /// After the first game, the guide would hold the home screen until both were tried.
-    static void KnowTheBonusAndTheWheel() {
-        StatisticsService::Instance().OnEvent(StatId::kHomeBonusClick);
-        StatisticsService::Instance().OnEvent(StatId::kHomeRouletteClick);
-    }
-
     void OpenTab(int tab) {
         if (!IsOpen("BigShopForm")) Tap("HomeForm/BtnShop");
         Tap(fmt::format("BigShopForm/TabButton{}", tab));

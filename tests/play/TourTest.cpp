@@ -43,14 +43,6 @@ protected:
         return forms;
     }
 
-    /// The challenge and the dice are offered, and the guide has nothing left to show.
-    void StartAsRegular() {
-        Start();
-        for (const int event : {StatId::kLocalGameStart, StatId::kHomeBonusClick, StatId::kHomeRouletteClick})
-            StatisticsService::Instance().OnEvent(event);
-        Start();
-    }
-
     std::set<std::string> mSeenForms;
 
 private:

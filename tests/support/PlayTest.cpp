@@ -8,6 +8,8 @@
 #include "game/Constant.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFAdInfo.h"
+#include "game/services/StatId.h"
+#include "game/services/StatisticsService.h"
 #include "tools/drive/Inspector.h"
 #include "tools/drive/StandIn.h"
 
@@ -145,6 +147,19 @@ void PlayTest::PlayUntil(const std::function<bool()>& done) {
 
 void PlayTest::PlayUntil(std::string_view form) {
     PlayUntil([&] { return IsOpen(form); });
+}
+
+void PlayTest::StartAsRegular() {
+    Start();
+    KF::Main::StatisticsService::Instance().OnEvent(KF::Main::StatId::kLocalGameStart);
+    KnowTheBonusAndTheWheel();
+    Start();
+}
+
+void PlayTest::KnowTheBonusAndTheWheel() {
+    KF::Main::StatisticsService& statistics = KF::Main::StatisticsService::Instance();
+    statistics.OnEvent(KF::Main::StatId::kHomeBonusClick);
+    statistics.OnEvent(KF::Main::StatId::kHomeRouletteClick);
 }
 
 void PlayTest::CollectTrace() {

@@ -32,6 +32,10 @@ protected:
     void Start();
     /// Start, with the device's clock that much later than at the last one.
     void StartLater(std::chrono::seconds later);
+    /// Start, as one who has played: the challenge and the dice are offered, and the guide has nothing left to show.
+    void StartAsRegular();
+    /// After the first game, the guide would hold the home screen until both were tried.
+    static void KnowTheBonusAndTheWheel();
 
     /// The reply. A command that fails throws, which ends the test.
     Json Do(std::string_view command);

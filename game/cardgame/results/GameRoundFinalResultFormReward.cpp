@@ -5,6 +5,7 @@
 #include "framework/ui/UIUtils.h"
 #include "game/cardgame/GameService.h"
 #include "game/cardgame/results/GameRoundFinalResultForm.h"
+#include "game/data/RoomId.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFRoomInfo.h"
 #include "game/services/StatId.h"
@@ -20,8 +21,6 @@ namespace KF::Main {
 using namespace Engine;
 
 namespace {
-
-constexpr int kLocalRoomId = 0;
 
 /// From the highest total down; of two equal ones, the later seat comes first.
 PerSeat<int> SeatsByPlace(const PerSeat<float>& totals) {
@@ -103,7 +102,7 @@ void GameRoundFinalResultForm::ShowRewardIcons() {
 }
 
 void GameRoundFinalResultForm::ReportSettlement(int rank) {
-    const bool isLocal = GameService::Instance().RoomId == kLocalRoomId;
+    const bool isLocal = GameService::Instance().RoomId == RoomId::kLocal;
     const std::string_view kind = IsChallengeRoom() ? "8Bid" : isLocal ? "Game" : "Online";
     StatisticsService::Instance().OnEvent(fmt::format("{}_Settlement_{}", kind, rank + 1));
 }

@@ -1,5 +1,6 @@
 #include "framework/core/KFNotification.h"
 #include "game/Constant.h"
+#include "game/data/RoomId.h"
 #include "game/forms/home/HomeForm.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/services/StatId.h"
@@ -11,8 +12,6 @@
 
 namespace KF::Main {
 namespace {
-
-constexpr int kLocalRoomId = 0;
 
 void OpenWithClick(UIFormId form, int clickEvent) {
     SoundExtension::PlaySound(SoundId::kClick);
@@ -84,7 +83,7 @@ void HomeForm::OnBtnZedi7() {
 
 void HomeForm::OnBtnLocal() {
     AnnouncePlayClick(StatId::kHomeLocalClick, "0");
-    KFNotification::Push(this, Notification::EventId_ProcedureState, Notification::ProcedureStateGame, kLocalRoomId);
+    KFNotification::Push(this, Notification::EventId_ProcedureState, Notification::ProcedureStateGame, RoomId::kLocal);
 }
 
 void HomeForm::OnBtnOnline() {
