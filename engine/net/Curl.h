@@ -11,6 +11,8 @@ struct Curl {
     static const Curl& Api();
     static void* Find(const char* name);
 
+// `member` is the name being declared, which can not stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define ENGINE_CURL_FUNCTION(member, name) decltype(&(name)) member = reinterpret_cast<decltype(&(name))>(Find(#name))
     ENGINE_CURL_FUNCTION(EasyCleanup, curl_easy_cleanup);
     ENGINE_CURL_FUNCTION(EasyGetinfo, curl_easy_getinfo);

@@ -24,6 +24,7 @@ void ChooseDrivers() {
 
 std::string OutputOf(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
