@@ -82,12 +82,27 @@ TEST_F(JniTest, EachOperationArrivesAtItsMethod) {
         {[] { Bridge().ChangeOrientation(Orientation::PORTRAIT); }, "service.ChangeOrientation(2)"},
         {[] { Bridge().StatOpenAppTime("a", "Wifi"); }, "service.StatOpenAppTime('a', 'Wifi')"},
         {[] { Bridge().CheckVersion(); }, ""},
+        {[] { Bridge().OpenPrivateService("privacy"); }, ""},
+        {[] { EXPECT_EQ(Bridge().GetIDFVAndUA(), ""); }, ""},
+        {[] { Bridge().ShuShuEvent("a", "{}"); }, ""},
+        {[] { Bridge().ShuShuPublicEvent("{}"); }, ""},
+        {[] { Bridge().ShuShuActionPublicEvent("{}"); }, ""},
+        {[] { Bridge().ShuShuUserProperties("{}"); }, ""},
         {[] { Bridge().SendGameWinNum(3); }, ""},
     };
     for (const auto& [operation, expected] : cases) {
         operation();
         EXPECT_EQ(TakeCalls(), expected);
     }
+}
+
+TEST_F(JniTest, AVersionCodeOfZeroIsAskedForAgain) {
+    Java().CallStatic("com.kf.service.JniService", "setVersionCode", {0}, JavaResult::Void);
+    JniComponent bridge(JniComponent::kProjectClass);
+    EXPECT_EQ(bridge.GetVersionCode(), 0);
+    EXPECT_EQ(bridge.GetVersionCode(), 0);
+    EXPECT_EQ(TakeCalls(), "service.<init>()\njni.<init>()\nservice.getVersionCode()\nservice.getVersionCode()");
+    Java().CallStatic("com.kf.service.JniService", "setVersionCode", {57}, JavaResult::Void);
 }
 
 TEST_F(JniTest, ACrashRecordIsAThrowableWithItsFrames) {

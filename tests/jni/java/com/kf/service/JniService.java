@@ -16,7 +16,9 @@ public class JniService {
     public static void rate(int stars) { Recorder.note(stars); }
     public static void downloadApp(String url) { Recorder.note(url); }
     public static void OnCheckHotfix() { Recorder.note(); }
-    public static int getVersionCode() { Recorder.note(); return 57; }
+    private static int versionCode = 57;
+    public static void setVersionCode(int code) { versionCode = code; }
+    public static int getVersionCode() { Recorder.note(); return versionCode; }
     public static void OnLoginOut() { Recorder.note(); }
     public static String getAlbumPath() { Recorder.note(); return null; }
     public static void subscribeState(String product) { Recorder.note(product); }
