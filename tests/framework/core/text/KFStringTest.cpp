@@ -129,6 +129,10 @@ TEST_F(KFStringTest, WritesDurationsAndSizes) {
         {StringUtils::GetLengthString(1'048'576), "1.00 MB"},
         {StringUtils::GetLengthString(int64_t{3} << 29), "1.50 GB"},
     });
+    mClock->Advance(std::chrono::hours(12) - std::chrono::seconds(1));
+    EXPECT_EQ(StringUtils::GetSurplusTime(1, false), "00:00:01");
+    mClock->Advance(std::chrono::seconds(1));
+    EXPECT_EQ(StringUtils::GetSurplusTime(1, false), "24:00:00");
 }
 
 }  // namespace
