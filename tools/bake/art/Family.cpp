@@ -12,7 +12,8 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-std::string FillIn(std::string_view svg, const Cells& columns, const Cells& row, const Path& svgFile) {
+std::string FillIn(std::string_view svg, const Cells& columns, const Cells& row, const Path& svgFile,
+                   const Path& tableFile, int line) {
     std::string filled;
     for (size_t open = 0; (open = svg.find("{{")) != std::string_view::npos;) {
         const size_t close = svg.find("}}", open);
@@ -20,8 +21,12 @@ std::string FillIn(std::string_view svg, const Cells& columns, const Cells& row,
         const std::string_view name = svg.substr(open + 2, close - open - 2);
         const auto column = std::ranges::find(columns, name);
         if (column == columns.end()) throw SourceError(svgFile, fmt::format("its table has no column '{}'", name));
+        const std::string& cell = row[static_cast<size_t>(column - columns.begin())];
+        if (cell.empty()) {
+            throw SourceError(tableFile, line, fmt::format("sprite '{}' has no {}", row.front(), name));
+        }
         filled += svg.substr(0, open);
-        filled += row[static_cast<size_t>(column - columns.begin())];
+        filled += cell;
         svg.remove_prefix(close + 2);
     }
     return filled.append(svg);
@@ -49,9 +54,9 @@ std::vector<Variant> ExpandFamily(const Path& svgFile) {
         }
         if (cells.size() > columns.size()) throw SourceError(tableFile, lineNumber, "more cells than columns");
         if (cells.front().empty()) throw SourceError(tableFile, lineNumber, "the sprite has no name");
-        // Editors strip the tabs before empty cells at the end of a line.
+        // Editors strip the tabs before empty cells at the end of a line; only the cells that the drawing uses count.
         cells.resize(columns.size());
-        variants.push_back({cells.front(), FillIn(svg, columns, cells, svgFile)});
+        variants.push_back({cells.front(), FillIn(svg, columns, cells, svgFile, tableFile, lineNumber)});
     }
     return variants;
 }
