@@ -1,10 +1,14 @@
 #include <algorithm>
 
+#include "framework/platform/records/KFShowBannerData.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFAdInfo.h"
 #include "game/data/rows/KFRouletteInfo.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/services/AdService.h"
 #include "game/services/player/PlayerService.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/UIFormId.h"
 #include "tests/support/PlayTest.h"
 
 namespace KF::Main {
@@ -141,6 +145,11 @@ TEST_F(RouletteTest, OpenedWithNoSpinLeftItClosesAndAsksForNoBanner) {
     Wait(0.5);
     EXPECT_FALSE(IsOpen("RouletteForm"));
     EXPECT_EQ(bannerRequests(), 0);
+    // The home screen's banner may be the one asked for, so no request goes out: the form must not be left on the
+    // banners' stack either, or the screens after it hand their banner back to a form that is gone.
+    const auto& stack = GameEntry::Platform->ShowBannerFormList;
+    EXPECT_TRUE(std::ranges::none_of(
+        stack, [](const auto& entry) { return entry->UIFormId == static_cast<int>(UIFormId::RouletteForm); }));
 }
 
 TEST_F(RouletteTest, AWheelWithoutWeightsDoesNotSpin) {
