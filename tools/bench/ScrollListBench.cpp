@@ -39,8 +39,11 @@ void ScrollingList(benchmark::State& state) {
                      .display = std::make_shared<OffscreenDisplay>(true)});
     Node& view = Layout::Parse(kListLayout)->Instantiate().At("Canvas/List");
     auto& list = view.Require<KF::UI::ScrollList>();
-    list.onItemRender.Connect(
-        &list, [](int index, Node& cell) { cell.At<Text>("Label").SetText(fmt::format("Entry {:04}", index)); });
+    int64_t bound = 0;
+    list.onItemRender.Connect(&list, [&bound](int index, Node& cell) {
+        cell.At<Text>("Label").SetText(fmt::format("Entry {:04}", index));
+        ++bound;
+    });
     list.SetChildCount(static_cast<int>(state.range(0)));
 
     float scrolled = 0;
@@ -51,6 +54,8 @@ void ScrollingList(benchmark::State& state) {
         runtime.Step();
     });
     state.counters["cells"] = view.At("Content").ChildCount();
+    // Entries bound in all, the first screenful included: a new one every five frames, however long the list.
+    state.counters["bound"] = static_cast<double>(bound);
 }
 BENCHMARK(ScrollingList)->Arg(20)->Arg(10000)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
