@@ -156,7 +156,9 @@ void KFPageView::OnPointerUp(const PointerEvent& /*event*/) {
 void KFPageView::OnBeginDrag(const PointerEvent& event) {
     if (TotalPageNum < 2) return;
     AutoMoving = false;
-    mStartPos = event.position;
+    // From the press: a drag begins only once the pointer has moved, a brisk one by a long way, and measured from
+    // there its first step would look like a pull past the end and be lost.
+    mStartPos = event.pressPosition;
 }
 
 void KFPageView::OnDrag(const PointerEvent& event) {

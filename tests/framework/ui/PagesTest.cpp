@@ -41,10 +41,17 @@ protected:
 
 TEST_F(RingTest, SwipesSnapToTheNearestPageAndStopAtTheEnds) {
     const KFPageView& ring = Watch(At("Ring"));
-    for (const auto& [by, page] : {std::pair(120, 0), {-80, 0}, {-120, 1}, {-120, 2}, {-120, 3}, {-120, 3}, {120, 2}}) {
-        Swipe("Ring", Vec2(by, 0));
-        EXPECT_EQ(ring.PageIndex(), page) << by;
-        EXPECT_EQ(PageAt(0), page) << by;
+    // A swipe of four frames is brisk: its drag begins 30 units from the press, on the first and the last page too.
+    const struct {
+        int by;
+        int frames;
+        int page;
+    } swipes[] = {{120, 20, 0}, {-80, 20, 0}, {-120, 20, 1}, {-120, 20, 2}, {-120, 20, 3}, {-120, 20, 3}, {120, 20, 2},
+                  {120, 4, 1},  {120, 4, 0},  {-120, 4, 1},  {-120, 4, 2},  {-120, 4, 3},  {120, 4, 2}};
+    for (const auto& [by, frames, page] : swipes) {
+        Swipe("Ring", Vec2(by, 0), frames);
+        EXPECT_EQ(ring.PageIndex(), page) << by << " in " << frames;
+        EXPECT_EQ(PageAt(0), page) << by << " in " << frames;
         EXPECT_FALSE(ring.AutoMoving);
     }
 }

@@ -20,9 +20,9 @@ protected:
         return mGallery->At<T>(path);
     }
 
-    /// Drags from the node's middle, lets go and waits for things to settle.
-    void Swipe(std::string_view path, Engine::Vec2 by) {
-        Drag(MiddleOf(At(path)), by, 20);
+    /// Drags from the node's middle in that many frames, lets go and waits for things to settle.
+    void Swipe(std::string_view path, Engine::Vec2 by, int frames = 20) {
+        Drag(MiddleOf(At(path)), by, frames);
         Release();
         Wait(0.5);
     }
