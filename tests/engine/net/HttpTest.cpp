@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/net/Http.h"
 #include "tests/support/Online.h"
 
@@ -48,6 +52,28 @@ TEST_F(HttpTest, DroppingARequestCancelsIt) {
     EXPECT_EQ(Host().network->RequestsInFlight(), 1U);
     http.reset();
     StepUntil([&] { return Host().network->RequestsInFlight() == 0; });
+}
+
+TEST_F(HttpTest, AServerThatNeverAcceptsIsGivenUpAfterThreeSeconds) {
+    struct Socket {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        ~Socket() { close(fd); }
+    };
+    // A listener whose queue holds one connection, and keeps it: the kernel drops the next one's handshake.
+    const Socket listener;
+    const Socket queued;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof(address);
+    auto* const generic = reinterpret_cast<sockaddr*>(&address);
+    ASSERT_EQ(bind(listener.fd, generic, length) | listen(listener.fd, 0) | getsockname(listener.fd, generic, &length),
+              0);
+    ASSERT_EQ(connect(queued.fd, generic, length), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(Fetch({fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port))}), testing::StartsWith("error: "));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited.count(), 2.9);
+    EXPECT_LT(waited.count(), 8);
 }
 
 TEST(HttpFormTest, EscapesReservedAndForeignBytesInLowerCase) {
