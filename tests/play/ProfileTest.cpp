@@ -1,4 +1,6 @@
+#include "engine/text/Text.h"
 #include "tests/support/PlayTest.h"
+#include "tools/drive/Inspector.h"
 
 namespace KF::Main {
 namespace {
@@ -69,7 +71,15 @@ TEST_F(ProfileTest, ANameIsNeverEmptyAndIsReportedOnlyWhenItChanges) {
     EXPECT_THAT(TakeAnalytics(), IsEmpty());
 }
 
-class WideNameTest : public ProfileTest, public testing::WithParamInterface<std::string> {};
+class WideNameTest : public ProfileTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// What a name may shrink to on the player's own plates and still be read at a glance.
+    static constexpr float kSmallestOwnName = 14;
+
+    static float ShownFontSize(std::string_view path) {
+        return Drive::Inspector::Find(path).GetComponent<Engine::Text>()->Arranged().FontSize();
+    }
+};
 
 TEST_P(WideNameTest, IsCutToTwelveCharactersAndFitsEveryPlate) {
     Tap("HomeForm/Name");
@@ -79,9 +89,11 @@ TEST_P(WideNameTest, IsCutToTwelveCharactersAndFitsEveryPlate) {
     Tap("HomeForm/BtnOnline");
     Tap("RoomForm/Enter");
     EXPECT_EQ(TextOf("OnlinePrepareForm/NodeConnect"), GetParam());
+    EXPECT_GE(ShownFontSize("OnlinePrepareForm/NodeConnect/UIHead/TextName"), kSmallestOwnName);
     ExpectPresentable();
     Tap("OnlinePrepareForm/BtnMatch");
     Until("GameBidForm");
+    EXPECT_GE(ShownFontSize("GameForm/Player1/NodePlayer/ImgScoreBg1/NameNodes/TextName"), kSmallestOwnName);
     ExpectPresentable();
     PlayUntil("GameRoundFinalResultForm");
     Wait(0.5);
