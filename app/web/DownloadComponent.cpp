@@ -47,6 +47,12 @@ bool DownloadComponent::RemoveDownload(int serialId) {
     return true;
 }
 
+float DownloadComponent::CurrentSpeed() const {
+    if (mCurrentSpeed > 0 || mBytesSinceMeasured == 0) return mCurrentSpeed;
+    const double seconds = Time::UnscaledNow() - mMeasuredAt;
+    return seconds > 0 ? static_cast<float>(static_cast<double>(mBytesSinceMeasured) / seconds) : 0;
+}
+
 void DownloadComponent::ListFields(Fields& fields) {
     fields("agentCount", mAgentCount);
     fields("timeout", mTimeout);

@@ -47,8 +47,8 @@ public:
     /// No event follows. False when it has already ended.
     bool RemoveDownload(int serialId);
 
-    /// Bytes a second over all downloads, lately.
-    float CurrentSpeed() const { return mCurrentSpeed; }
+    /// Bytes a second over all downloads, lately. Until half a second has been measured, the rate so far.
+    float CurrentSpeed() const;
 
     void ListFields(Engine::Fields& fields) override;
 

@@ -76,6 +76,7 @@ TEST_F(WebManagersTest, OnlyAWholeDownloadReplacesTheOldFile) {
     AwaitEnds(5);
     EXPECT_EQ(mEnds.back(), "11");
     EXPECT_EQ(Read("/box/file"), "new content");
+    EXPECT_GT(downloads.CurrentSpeed(), 0) << "a download quicker than a measure of the speed";
 }
 
 }  // namespace
