@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::array kCrownSprites = {"Game/ui_icon_jinguan", "Game/ui_icon_yingguan", "Game/ui_icon_tongguan"};
 constexpr float kHintBubblePadding = 60;
+/// How much wider than the layout's plate a long name may make it.
+constexpr float kMostPlateWidening = 76;
 
 Text* FindSeatName(const Node& seat, std::string_view path) {
     const Node* label = seat.Find(path);
@@ -51,7 +53,19 @@ PlayerNode::PlayerNode(Node& tf)
       mTextName2(FindSeatName(tf, "ImgScoreBg1/NameNodes/TextName")),
       mImgLight(tf.At("HeadNode/ImgLight")),
       mImgPlateLight(tf.At("ImgPlate/ImgPlateLight")),
-      mImgCountdown(tf.At<Image>("HeadNode/ImgCountdown")) {}
+      mImgCountdown(tf.At<Image>("HeadNode/ImgCountdown")),
+      mPlate(AsLaidOut(tf.At("ImgPlate"))),
+      mScoreText(AsLaidOut(mTextScore->GetNode())),
+      mHint(AsLaidOut(*TextBg)) {
+    for (const auto& label : {mTextName, mTextName2}) {
+        if (label) mNames.push_back(AsLaidOut(label->GetNode()));
+    }
+}
+
+PlayerNode::Placed PlayerNode::AsLaidOut(Node& node) {
+    const RectTransform& rect = node.GetRect();
+    return {&node, rect.AnchoredPosition(), rect.Size().x};
+}
 
 void PlayerNode::SetData(const PlayerData& pData, int seat) {
     mPlayData = pData;
@@ -73,6 +87,26 @@ void PlayerNode::ShowName(const std::string& name) {
     for (const auto& label : {mTextName, mTextName2}) {
         if (label) label->SetText(name);
     }
+    FitPlateToName();
+}
+
+void PlayerNode::FitPlateToName() {
+    const float away = mPlate.position.x > 0 ? 1.0f : mPlate.position.x < 0 ? -1.0f : 0.0f;
+    const Text* label = mTextName ? mTextName.Get() : mTextName2.Get();
+    if (away == 0 || !label) return;
+    const float widening = std::clamp(label->PreferredWidth() - mNames.front().width, 0.0f, kMostPlateWidening);
+
+    const auto shift = [away](const Placed& placed, float by) {
+        placed.node->GetRect().SetAnchoredPosition(placed.position + Vec2(away * by, 0));
+    };
+    for (const Placed& widened : mNames) {
+        shift(widened, widening / 2);
+        widened.node->GetRect().SetWidth(widened.width + widening);
+    }
+    shift(mPlate, widening / 2);
+    mPlate.node->GetRect().SetWidth(mPlate.width + widening);
+    shift(mScoreText, widening / 2);
+    shift(mHint, widening);
 }
 
 void PlayerNode::SetNameNodesActive(bool active) {

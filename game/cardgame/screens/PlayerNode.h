@@ -44,6 +44,8 @@ public:
 
 private:
     void ShowName(const std::string& name);
+    /// A plate that stands beside the head grows away from it for a long name, and takes the hint along.
+    void FitPlateToName();
     /// Switching them off and on has them laid out afresh.
     void SetNameNodesActive(bool active);
     Engine::Routine RemeasureName();
@@ -66,6 +68,18 @@ private:
     Engine::Handle<Engine::Node> mImgLight;
     Engine::Handle<Engine::Node> mImgPlateLight;
     Engine::Handle<Engine::Image> mImgCountdown;
+
+    /// What moves with the plate, and where the layout put it for a short name.
+    struct Placed {
+        Engine::Handle<Engine::Node> node;
+        Engine::Vec2 position;
+        float width = 0;
+    };
+    static Placed AsLaidOut(Engine::Node& node);
+    Placed mPlate;
+    std::vector<Placed> mNames;
+    Placed mScoreText;
+    Placed mHint;
 
     int mSeat = 0;
     std::optional<PlayerData> mPlayData;
