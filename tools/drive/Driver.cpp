@@ -10,6 +10,7 @@
 #include "desktop/Machine.h"
 #include "desktop/shell/DesktopShell.h"
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/display/OffscreenDisplay.h"
 #include "engine/text/InputField.h"
@@ -111,7 +112,11 @@ Json Driver::Execute(std::string_view line) {
         const Command command = CommandNamed(name);
         if (HasQuit() && command != &Driver::TakeTrace) throw CommandError("the game has quit");
         if (const Json result = (this->*command)(Trim(arguments)); result.is_object()) reply.update(result);
+    } catch (const CommandError& error) {
+        reply = {{"ok", false}, {"error", error.what()}};
     } catch (const std::exception& error) {
+        // It left the game's own code, which in a window ends the game: the trace shows it as an exception too.
+        LogCurrentException();
         reply = {{"ok", false}, {"error", error.what()}};
     }
     if (!HasQuit() && Application::IsQuitRequested()) Quit({});

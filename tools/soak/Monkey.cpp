@@ -55,7 +55,8 @@ void Monkey::Start() {
                            mOptions.height, fmt::gmtime(mOptions.now.time_since_epoch().count()), mConfig);
     mDriver.reset();
     mDriver = std::make_unique<Drive::Driver>(mOptions);
-    Do("until HomeForm");
+    if (const Json reply = Do("until HomeForm"); reply["ok"] != true)
+        throw std::runtime_error("no home screen at the start: " + reply["error"].dump());
 }
 
 void Monkey::Restart() {
