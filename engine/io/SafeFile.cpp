@@ -17,11 +17,14 @@ namespace {
 constexpr WriteStep kNoWriteStep{-1};
 /// Not in PerRun, because workers read it.
 std::atomic<WriteStep> failingWriteStep = kNoWriteStep;
+/// How many more times that step succeeds before it fails.
+std::atomic<int> stepsBeforeFailure = 0;
 
 /// Takes one step of a write: a system call that gives a negative number on failure.
 template <class Call>
 auto TakeWriteStep(WriteStep step, Call call) {
-    if (failingWriteStep.load() == step) throw std::system_error(ENOSPC, std::generic_category());
+    if (failingWriteStep.load() == step && stepsBeforeFailure.fetch_sub(1) <= 0)
+        throw std::system_error(ENOSPC, std::generic_category());
     while (true) {
         const auto result = call();
         if (result >= 0) return result;
@@ -122,7 +125,8 @@ bool SafeFile::Exists() const {
     return std::filesystem::exists(std::filesystem::symlink_status(mReal, countsAsMissing));
 }
 
-void SafeFile::FailAt(std::optional<WriteStep> step) {
+void SafeFile::FailAt(std::optional<WriteStep> step, int succeedingFirst) {
+    stepsBeforeFailure = succeedingFirst;
     failingWriteStep = step.value_or(kNoWriteStep);
     AtShutdown([] { failingWriteStep = kNoWriteStep; });
 }

@@ -31,8 +31,9 @@ public:
     /// Moves the file to a name that nothing has, so that it is never overwritten. Gives that name.
     std::string SetAside() const;
 
-    /// For tests: from now on, and at most until the run ends, that step of every write fails as on a full disk.
-    static void FailAt(std::optional<WriteStep> step);
+    /// For tests: from now on, and at most until the run ends, that step of every write fails as on a full disk. It
+    /// succeeds the first times that are asked for: a write syncs the file and then its folder, and Save renames twice.
+    static void FailAt(std::optional<WriteStep> step, int succeedingFirst = 0);
 
 private:
     SafeFile Previous() const { return SafeFile(mPath + std::string(kPreviousSuffix)); }

@@ -1,5 +1,8 @@
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/fields/Json.h"
 #include "engine/io/DataLock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
@@ -10,7 +13,6 @@ namespace Engine {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 using PreferencesTest = Testing::EngineTest;
 
@@ -46,20 +48,38 @@ TEST_F(PreferencesTest, AChangeReachesTheDiskWithoutAFlush) {
     EXPECT_EQ(Files::Read(Preferences::kPath), "{\"gold\":12}\n");
 }
 
-TEST_F(PreferencesTest, AFailureAtAnyStepOfAWriteKeepsTheOldFileAndIsTriedAgain) {
-    for (const WriteStep step : {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+/// What the next start would load.
+int StoredGold() {
+    int gold = 0;
+    const bool loaded = SafeFile(Preferences::kPath).Load([&](const std::string& text) {
+        gold = ParseJson(text).at("gold").get<int>();
+    });
+    return loaded ? gold : -1;
+}
+
+TEST_F(PreferencesTest, AFailureAtAnyStepOfAWriteLeavesTheOldFileOrTheNewAndIsTriedAgain) {
+    struct Failure {
+        WriteStep step;
+        int succeedingFirst;
+        int stored;
+    };
+    // The file's sync and then the folder's; the rename to the previous file and then the new one's.
+    for (const auto& [step, succeedingFirst, stored] :
+         {Failure{WriteStep::Open, 0, 1}, Failure{WriteStep::Write, 0, 1}, Failure{WriteStep::Sync, 0, 1},
+          Failure{WriteStep::Sync, 1, 2}, Failure{WriteStep::Rename, 0, 1}, Failure{WriteStep::Rename, 1, 1}}) {
+        const std::string failure = fmt::format("step {} after {}", static_cast<int>(step), succeedingFirst);
         SaveGoldPreference(1);
-        SafeFile::FailAt(step);
+        SafeFile::FailAt(step, succeedingFirst);
         Preferences::SetInt("gold", 2);
-        EXPECT_FALSE(Preferences::Flush());
+        EXPECT_FALSE(Preferences::Flush()) << failure;
         ExpectLogged("No space left");
         EXPECT_FALSE(Preferences::Flush()) << "and warns only once";
-        EXPECT_THAT(Files::Read(Preferences::kPath), HasSubstr("1"));
+        EXPECT_EQ(StoredGold(), stored) << failure;
         EXPECT_EQ(Preferences::GetInt("gold"), 2);
 
         SafeFile::FailAt(std::nullopt);
         EXPECT_TRUE(Preferences::Flush());
-        EXPECT_THAT(Files::Read(Preferences::kPath), HasSubstr("2"));
+        EXPECT_EQ(Files::Read(Preferences::kPath), "{\"gold\":2}\n") << failure;
         EXPECT_THAT(Files::List("/files"), ElementsAre("preferences.json", "preferences.json.previous"));
     }
 }
