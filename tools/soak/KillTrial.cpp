@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,9 +69,15 @@ double KillTrial::KillOnce() {
     const std::shared_ptr<Progress> progress(new (memory) Progress(),
                                              [](Progress* shared) { munmap(shared, sizeof(Progress)); });
 
+    const pid_t trial = getpid();
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("can not start a process");
-    if (child == 0) EarnForEver(*progress);
+    if (child == 0) {
+        // It never outlives a trial that is ended from outside, as by a test's time limit.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != trial) _exit(1);
+        EarnForEver(*progress);
+    }
 
     const int frames = mRandom.Range(0, 150);
     while (progress->gold == 0 || progress->gold < progress->firstGold + frames) {

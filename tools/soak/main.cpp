@@ -38,8 +38,14 @@ int RunMonkeys(uint64_t firstSeed, int seeds, int actions) {
 void RunKills(uint64_t seed, int kills, bool realTime) {
     KillTrial trial(seed, realTime);
     double mostLost = 0;
-    for (int i = 0; i < kills; ++i) mostLost = std::max(mostLost, trial.KillOnce());
-    fmt::print("After each of {} kills the record loaded, at most {:.2f} s behind.\n", kills, mostLost);
+    double allLost = 0;
+    for (int i = 0; i < kills; ++i) {
+        const double lost = trial.KillOnce();
+        mostLost = std::max(mostLost, lost);
+        allLost += lost;
+    }
+    fmt::print("After each of {} kills the record loaded, at most {:.2f} s behind and {:.2f} s on average.\n", kills,
+               mostLost, allLost / std::max(kills, 1));
 }
 
 /// A form that is needed for the first time raises the counts once, whenever that is. A leak raises one again and
