@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/LateLibrary.h"
+
 namespace Engine {
 
 /// libcurl's functions. It brings some thirty other libraries, which every start would pay for although most runs send
@@ -9,11 +11,8 @@ namespace Engine {
 struct Curl {
     /// On any thread. Throws a std::runtime_error when the library is not installed.
     static const Curl& Api();
-    static void* Find(const char* name);
 
-// `member` is the name being declared, which can not stand in parentheses.
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
-#define ENGINE_CURL_FUNCTION(member, name) decltype(&(name)) member = reinterpret_cast<decltype(&(name))>(Find(#name))
+#define ENGINE_CURL_FUNCTION(member, name) ENGINE_LATE_FUNCTION("libcurl.so.4", member, name)
     ENGINE_CURL_FUNCTION(EasyCleanup, curl_easy_cleanup);
     ENGINE_CURL_FUNCTION(EasyGetinfo, curl_easy_getinfo);
     ENGINE_CURL_FUNCTION(EasyInit, curl_easy_init);

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <png.h>
 
+#include "engine/core/LateLibrary.h"
 #include "engine/io/Asset.h"
 
 namespace Engine {
@@ -37,9 +38,15 @@ Bitmap DecodePng(std::string_view encoded) {
     return bitmap;
 }
 
+/// Only downloaded pictures are JPEG, and the library brings half a dozen others, so it is loaded for the first one.
+struct ImageLibrary {
+    ENGINE_LATE_FUNCTION("libSDL2_image-2.0.so.0", LoadRW, IMG_Load_RW);
+};
+
 Bitmap DecodeJpeg(std::string_view encoded) {
+    static const ImageLibrary kLibrary;
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load_RW(stream, 1), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(kLibrary.LoadRW(stream, 1), SDL_FreeSurface);
     if (!surface) FailOnPicture(SDL_GetError());
     Bitmap bitmap = BitmapToDecodeInto(surface->w, surface->h);
     if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,

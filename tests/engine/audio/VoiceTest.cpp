@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Voice.h"
 #include "engine/io/Files.h"
 #include "engine/time/Time.h"
@@ -107,6 +111,30 @@ TEST_F(SoundDeviceTest, EffectsAndMusicReachTheDevice) {
         for (int i = 0; i < 1000 && !isHeard(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_TRUE(isHeard()) << name;
         Host().audio = nullptr;
+    }
+}
+
+TEST_F(SoundDeviceTest, ASoundComesRoundAgainOnlyWhenItLoopsWhetherDecodedOrStreamed) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    const std::string click = AudioClip::Find("click")->File();  // 35 ms long
+    for (const bool streamed : {false, true}) {
+        for (const bool loop : {false, true}) {
+            const std::string recording = "/recording.raw";
+            setenv("SDL_DISKAUDIOFILE", Files::Resolve(recording).c_str(), 1);
+            {
+                Mixer mixer;
+                streamed ? mixer.PlayStreamed(1, click, 1, loop) : mixer.PlayDecoded(1, click, 1, loop);
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            }
+            // Two channels of floats, as the mixer asked for. The last tenth of a second is long after the first click.
+            const std::string bytes = Files::Read(recording);
+            std::vector<float> samples(bytes.size() / sizeof(float));
+            std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+            ASSERT_GT(samples.size(), 2U * 44100 / 4);
+            const auto tail = std::span(samples).last(2 * 4410);
+            const float loudest = std::ranges::max(tail, {}, [](float sample) { return std::abs(sample); });
+            EXPECT_EQ(std::abs(loudest) > 0.01f, loop) << (streamed ? "streamed" : "decoded");
+        }
     }
 }
 
