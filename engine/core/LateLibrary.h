@@ -9,8 +9,9 @@ void* FindLateFunction(const char* library, const char* function);
 
 /// Declares `member` as a pointer to the library's function `name`, looked up when the object is made. `member` is
 /// the name being declared, which can not stand in parentheses.
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ENGINE_LATE_FUNCTION(library, member, name) \
     decltype(&(name)) member = reinterpret_cast<decltype(&(name))>(::Engine::FindLateFunction(library, #name))
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace Engine
