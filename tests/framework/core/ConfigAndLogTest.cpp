@@ -92,6 +92,12 @@ TEST_F(ConfigAndLogTest, CellsAndClassesAreTypedStrictly) {
     EXPECT_FALSE(config.CustomBool("absent"));
     EXPECT_THROW(config.CustomInt("absent"), std::out_of_range);
     EXPECT_THROW(KFGroup(KFGroup::DataType::Int, "n", 1.5f), std::bad_any_cast);
+    for (const auto& [value, text] : {std::pair<std::any, std::string>(2.5, "2.5"),
+                                      {int64_t{1} << 40, "1099511627776"},
+                                      {std::string("a"), "a"},
+                                      {std::any(), ""}}) {
+        EXPECT_EQ(KFGroup(KFGroup::DataType::String, "t", value).StrValue, text);
+    }
     EXPECT_EQ(config.GetLoadType(), KFLoadType::Bytes);
 
     ClassFactory::Register<KFIntValue, int>("KF.KFIntValue");
