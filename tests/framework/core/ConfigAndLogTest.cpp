@@ -1,3 +1,4 @@
+#include "app/core/AppError.h"
 #include "app/event/EventComponent.h"
 #include "app/localization/LocalizationComponent.h"
 #include "engine/io/Files.h"
@@ -82,6 +83,10 @@ TEST_F(ConfigAndLogTest, ALanguageChangeReplacesTheTextsAndIsBroadcastOnlyWhenTh
     Engine::Files::Write("/Assets/GameMain/KResources/Localization/Korean/Dictionaries/Default.json", "Key\tNew");
     GameEntryBase::Localization->AddRawString("Key", "Old");
     GameEntryBase::SetLanguage(App::Language::Korean);
+    // A second load while the first is under way is refused, and takes away no text that has come in meanwhile.
+    GameEntryBase::Localization->AddRawString("Meanwhile", "Kept");
+    EXPECT_THROW(GameEntryBase::KFConfig->LoadDictionary("Default"), App::AppError);
+    EXPECT_TRUE(GameEntryBase::Localization->HasRawString("Meanwhile"));
     Step(2);
     EXPECT_THAT(keys, ElementsAre("Language"));
     EXPECT_EQ(GameEntryBase::Localization->GetString("Key"), "New");
