@@ -232,6 +232,9 @@ TEST_F(ShellTest, MusicStartsMutedAndTheSwitchesLast) {
     Start();
     EXPECT_FALSE(SoundExtension::PlaySound(SoundId::kTableMusic));
     EXPECT_TRUE(SoundExtension::PlaySound(SoundId::kClick));
+    EXPECT_FALSE(SoundExtension::PlaySound(SoundId::kClick)) << "a button and its action ask in the same frame";
+    Wait(0.1);
+    EXPECT_TRUE(SoundExtension::PlaySound(SoundId::kClick));
     SoundExtension::Mute("Music", false);
     SoundExtension::Mute("Sound", true);
     Start();
