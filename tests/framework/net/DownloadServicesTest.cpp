@@ -104,6 +104,19 @@ TEST_F(AsyncImageDownloadTest, EachAddressGetsItsOwnPictureAndOnlyAGoodOneIsCach
     ExpectLogged("ImageCache");
 }
 
+TEST_F(AsyncImageDownloadTest, FillingTheCacheFetchesAPictureWhoseFileIsGone) {
+    mServer.Answer("/two", {Engine::Bitmap(2, 1).EncodePng()});
+    EXPECT_EQ(WidthShown(Show("/two")), 2);
+    const std::string cached = AsyncImageDownload::CachePath(mServer.Url("/two"));
+    StepUntil([&] { return Engine::Files::Exists(cached); });
+    Engine::Files::Delete(cached);
+
+    Engine::StartRoutine(mOwner, AsyncImageDownload::GetInstance().DownloadImage(mServer.Url("/two")));
+    StepUntil([] { return Engine::LiveRoutineCount() == 0; });
+    EXPECT_TRUE(Engine::Files::Exists(cached));
+    EXPECT_EQ(mServer.Requests().size(), 2U);
+}
+
 Engine::Routine CountSharedWaits(int* count) {
     for (;; ++*count) co_await ShareWait::ForSeconds(0.5f);
 }
