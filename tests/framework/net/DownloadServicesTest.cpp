@@ -65,6 +65,33 @@ TEST_F(DownloadServicesTest, GroupsAreUpdatedInTurnAndAFailureDoesNotStopTheQueu
     StepUntil([&] { return reports.back() == "Base ok"; });
 }
 
+TEST_F(DownloadServicesTest, AGroupThatFailedMayBeAskedForAgainFromItsOwnReport) {
+    const UpdateSite site(mServer, {{"Assets/base", "1"}});
+    mServer.Answer(site.PathOf("Assets/base"), {.status = 500});
+    App::ResourceUpdater& updater = App::ResourceUpdater::Get();
+    updater.SetUpdatePrefixUri(mServer.Url(UpdateSite::kPrefix));
+    bool checked = false;
+    updater.UpdateVersionList(mOwner, site.ListStamp(), {[&](const auto&) {
+                                  updater.CheckResources(mOwner, [&](const auto&) { checked = true; });
+                              }});
+    StepUntil([&] { return checked; });
+
+    std::vector<std::string> reports;
+    UpdateResourceService::CallBack again = [&](CallBackStatus status, int64_t, int64_t, const std::string&) {
+        if (status == CALL_SUCCESS) reports.emplace_back("ok");
+    };
+    UpdateResourceService::Instance().UpdateResources(
+        "Base", [&](CallBackStatus status, int64_t, int64_t, const std::string&) {
+            if (status != CALL_FALIED) return;
+            reports.emplace_back("failed");
+            mServer.Forget(site.PathOf("Assets/base"));
+            UpdateResourceService::Instance().UpdateResources("Base", again);
+        });
+    StepUntil([&] { return reports.size() == 2; });
+    EXPECT_THAT(reports, ElementsAre("failed", "ok"));
+    ExpectLogged("retry count '3'");
+}
+
 class AsyncImageDownloadTest : public DownloadServicesTest {
 protected:
     Engine::Image& Show(const std::string& path) {
