@@ -18,7 +18,19 @@ using enum CallBackStatus;
 using testing::ElementsAre;
 using Testing::UpdateSite;
 
-using DownloadServicesTest = Testing::Online<Testing::FrameworkTest>;
+class DownloadServicesTest : public Testing::Online<Testing::FrameworkTest> {
+protected:
+    /// The updater knows the site's resources, and which of them are missing.
+    void CheckResourcesOf(const UpdateSite& site) {
+        App::ResourceUpdater& updater = App::ResourceUpdater::Get();
+        updater.SetUpdatePrefixUri(mServer.Url(UpdateSite::kPrefix));
+        bool checked = false;
+        updater.UpdateVersionList(mOwner, site.ListStamp(), {[&](const auto&) {
+                                      updater.CheckResources(mOwner, [&](const auto&) { checked = true; });
+                                  }});
+        StepUntil([&] { return checked; });
+    }
+};
 
 TEST_F(DownloadServicesTest, AFileLandsInsideItsFolderAndIsReported) {
     std::vector<CallBackStatus> reports;
@@ -42,13 +54,7 @@ TEST_F(DownloadServicesTest, AFileLandsInsideItsFolderAndIsReported) {
 TEST_F(DownloadServicesTest, GroupsAreUpdatedInTurnAndAFailureDoesNotStopTheQueue) {
     const UpdateSite site(mServer, {{"Assets/base", "1"}, {"Assets/music.ogg", "2"}});
     mServer.Answer(site.PathOf("Assets/base"), {.status = 500});
-    App::ResourceUpdater& updater = App::ResourceUpdater::Get();
-    updater.SetUpdatePrefixUri(mServer.Url(UpdateSite::kPrefix));
-    bool checked = false;
-    updater.UpdateVersionList(mOwner, site.ListStamp(), {[&](const auto&) {
-                                  updater.CheckResources(mOwner, [&](const auto&) { checked = true; });
-                              }});
-    StepUntil([&] { return checked; });
+    CheckResourcesOf(site);
 
     std::vector<std::string> reports;
     const auto note = [&](CallBackStatus status, int64_t, int64_t, const std::string& name) {
@@ -68,13 +74,7 @@ TEST_F(DownloadServicesTest, GroupsAreUpdatedInTurnAndAFailureDoesNotStopTheQueu
 TEST_F(DownloadServicesTest, AGroupThatFailedMayBeAskedForAgainFromItsOwnReport) {
     const UpdateSite site(mServer, {{"Assets/base", "1"}});
     mServer.Answer(site.PathOf("Assets/base"), {.status = 500});
-    App::ResourceUpdater& updater = App::ResourceUpdater::Get();
-    updater.SetUpdatePrefixUri(mServer.Url(UpdateSite::kPrefix));
-    bool checked = false;
-    updater.UpdateVersionList(mOwner, site.ListStamp(), {[&](const auto&) {
-                                  updater.CheckResources(mOwner, [&](const auto&) { checked = true; });
-                              }});
-    StepUntil([&] { return checked; });
+    CheckResourcesOf(site);
 
     std::vector<std::string> reports;
     UpdateResourceService::CallBack again = [&](CallBackStatus status, int64_t, int64_t, const std::string&) {
