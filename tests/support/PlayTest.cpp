@@ -227,7 +227,9 @@ void PlayTest::ExpectPresentable() {
         EXPECT_FALSE(std::regex_search(text, rawText)) << "A raw text: " << node;
         EXPECT_FALSE(node.contains("sprite") && node["sprite"].is_null()) << "No sprite: " << node;
 
-        if (!text.empty()) {
+        // A name is as long as its player made it, and shrinks as far as its plate needs.
+        const std::string path = node["path"];
+        if (!text.empty() && !path.ends_with("TextName") && !path.ends_with("NameText")) {
             EXPECT_GE(node.value("fontSize", kSmallestCaption), kSmallestCaption) << "Too small: " << node;
         }
         EXPECT_LT(node.value("handleSize", 0.0), 1.0) << "A scroll bar with nothing to scroll: " << node;

@@ -95,7 +95,8 @@ Json Describe(Node& node, const std::vector<OpenForm>& forms) {
         entry["sprite"] = image->ShownSprite() ? Json(image->ShownSprite()->Name()) : Json();
     }
     if (TakesTaps(node)) entry["clickable"] = IsClickable(node);
-    if (const auto* bar = node.GetComponent<Scrollbar>(); bar && bar->IsEnabled()) entry["handleSize"] = bar->HandleSize();
+    if (const auto* bar = node.GetComponent<Scrollbar>(); bar && bar->IsEnabled())
+        entry["handleSize"] = bar->HandleSize();
     if (node.GetComponentInParent<RectClip>()) entry["masked"] = true;
     return entry;
 }
