@@ -58,6 +58,7 @@ void DrawList::Clear() {
     mTraces.clear();
     mKinds.clear();
     mPlanner.Clear();
+    mPlan = {};
     mBatches.clear();
     mIndices.clear();
 }
@@ -165,23 +166,37 @@ uint64_t DrawList::ContentOf(uint32_t firstPoint, uint32_t firstIndex) const {
     return hash;
 }
 
-void DrawList::Finish() {
-    int kind = -1;
-    for (const int number : mPlanner.Plan()) {
-        const Piece& piece = mPieces[number];
+void DrawList::Within(std::span<const Rect> areas, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const {
+    indices.clear();
+    batches.clear();
+    for (const int number : mPlan) {
         const Rect& bounds = mTraces[number].bounds;
-        if (std::exchange(kind, piece.kind) != piece.kind) {
-            Batch& batch = mBatches.emplace_back(mKinds[kind]);
-            batch.firstIndex = static_cast<uint32_t>(mIndices.size());
-            batch.bounds = bounds;
+        if (std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(bounds); })) {
+            AppendPiece(number, indices, batches);
         }
-        const auto first = mPieceIndices.begin() + piece.firstIndex;
-        mIndices.insert(mIndices.end(), first, first + piece.indexCount);
-        Batch& batch = mBatches.back();
-        batch.indexCount += piece.indexCount;
-        batch.bounds =
-            Rect::FromCorners(glm::min(batch.bounds.Min(), bounds.Min()), glm::max(batch.bounds.Max(), bounds.Max()));
     }
+}
+
+void DrawList::Finish() {
+    mPlan = mPlanner.Plan();
+    for (const int number : mPlan) AppendPiece(number, mIndices, mBatches);
+}
+
+void DrawList::AppendPiece(int number, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const {
+    const Piece& piece = mPieces[number];
+    const Rect& bounds = mTraces[number].bounds;
+    if (batches.empty() || batches.back().texture != mKinds[piece.kind].texture ||
+        batches.back().material != mKinds[piece.kind].material) {
+        Batch& batch = batches.emplace_back(mKinds[piece.kind]);
+        batch.firstIndex = static_cast<uint32_t>(indices.size());
+        batch.bounds = bounds;
+    }
+    const auto first = mPieceIndices.begin() + piece.firstIndex;
+    indices.insert(indices.end(), first, first + piece.indexCount);
+    Batch& batch = batches.back();
+    batch.indexCount += piece.indexCount;
+    batch.bounds =
+        Rect::FromCorners(glm::min(batch.bounds.Min(), bounds.Min()), glm::max(batch.bounds.Max(), bounds.Max()));
 }
 
 }  // namespace Engine

@@ -66,6 +66,10 @@ public:
     void SetView(const Mat4& worldToClip) { mWorldToClip = worldToClip; }
     void Finish();
 
+    /// The batches of only those triangles that lie in one of the areas, in clip space, with their indices: for
+    /// repainting a part of the picture. The batches' indices count from the start of `indices`.
+    void Within(std::span<const Rect> areas, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const;
+
     std::span<const Point> Points() const { return mPoints; }
     std::span<const uint32_t> Indices() const { return mIndices; }
     std::span<const Batch> Batches() const { return mBatches; }
@@ -87,6 +91,8 @@ private:
     Rect ToClipSpace(const Rect& world) const;
     int KindOf(const Paint& paint);
     uint64_t ContentOf(uint32_t firstPoint, uint32_t firstIndex) const;
+    /// Adds a piece's triangles to the last batch, or to a new one when its kind differs.
+    void AppendPiece(int number, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const;
 
     Mat4 mWorldToClip{1};
     std::vector<Point> mPoints;
@@ -98,6 +104,8 @@ private:
     BatchPlanner mPlanner;
     std::vector<Batch> mBatches;
     std::vector<uint32_t> mIndices;
+    /// The pieces in the order they are drawn in, as Finish planned them.
+    std::span<const int> mPlan;
 };
 
 }  // namespace Engine

@@ -106,20 +106,27 @@ void GlDevice::Continue(Texture& target) {
 }
 
 void GlDevice::Draw(const DrawList& list) {
-    Send(list);
+    Send(list.Points(), list.Indices());
     for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch);
 }
 
 void GlDevice::Draw(const DrawList& list, std::span<const PixelRect> areas, const Color& background) {
-    Send(list);
-    glEnable(GL_SCISSOR_TEST);
     const Vec2 toClip = 2.0f / Vec2(mViewport.width, mViewport.height);
+    mClipAreas.clear();
     for (const PixelRect& area : areas) {
+        mClipAreas.push_back(
+            {area.x * toClip.x - 1, area.y * toClip.y - 1, area.width * toClip.x, area.height * toClip.y});
+    }
+    // The driver would take in and set up every triangle of a batch, only to cut all but a few away.
+    list.Within(mClipAreas, mIndicesWithin, mBatchesWithin);
+    Send(list.Points(), mIndicesWithin);
+    glEnable(GL_SCISSOR_TEST);
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const PixelRect& area = areas[i];
         glScissor(mViewport.x + area.x, mViewport.y + area.y, area.width, area.height);
         ClearTo(background);
-        const Rect clip{area.x * toClip.x - 1, area.y * toClip.y - 1, area.width * toClip.x, area.height * toClip.y};
-        for (const DrawList::Batch& batch : list.Batches()) {
-            if (batch.bounds.Overlaps(clip)) DrawBatch(batch);
+        for (const DrawList::Batch& batch : mBatchesWithin) {
+            if (batch.bounds.Overlaps(mClipAreas[i])) DrawBatch(batch);
         }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -149,12 +156,10 @@ void GlDevice::AimAt(Texture& target) {
     target.mRevision = Revision::NewContent();
 }
 
-void GlDevice::Send(const DrawList& list) {
-    const auto send = [](GLenum buffer, auto items) {
-        glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
-    };
-    send(GL_ARRAY_BUFFER, list.Points());
-    send(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+void GlDevice::Send(std::span<const DrawList::Point> points, std::span<const uint32_t> indices) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size_bytes()), points.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch) {

@@ -35,7 +35,7 @@ private:
     void AimAt(glm::ivec2 surface, const PixelRect& picture);
     void AimAt(Texture& target);
     void Attach(const Texture& target);
-    void Send(const DrawList& list);
+    void Send(std::span<const DrawList::Point> points, std::span<const uint32_t> indices);
     void DrawBatch(const DrawList::Batch& batch);
     void Apply(const DrawList::Batch& batch);
     const GlProgram& ProgramOf(const Material* material);
@@ -51,6 +51,10 @@ private:
     unsigned mProgramInUse = 0;
     /// Where the picture lies in what is drawn into, from its bottom left.
     PixelRect mViewport;
+    // For drawing parts of a list; their memory is reused from frame to frame.
+    std::vector<Rect> mClipAreas;
+    std::vector<uint32_t> mIndicesWithin;
+    std::vector<DrawList::Batch> mBatchesWithin;
 };
 
 }  // namespace Engine
