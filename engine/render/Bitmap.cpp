@@ -152,4 +152,12 @@ void Bitmap::Unpremultiply() {
     }
 }
 
+bool Bitmap::IsOpaque() const {
+    if (format != PixelFormat::Rgba || bytes.empty()) return false;
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) {
+        if (bytes[alpha] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace Engine

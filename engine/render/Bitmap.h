@@ -55,6 +55,8 @@ struct Bitmap {
     Bitmap Crop(const PixelRect& area) const;
     void Premultiply();
     void Unpremultiply();
+    /// Every pixel is wholly opaque.
+    bool IsOpaque() const;
 };
 
 }  // namespace Engine

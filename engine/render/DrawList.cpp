@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -58,7 +59,7 @@ void DrawList::Clear() {
     mTraces.clear();
     mKinds.clear();
     mPlanner.Clear();
-    mPlan = {};
+    mPlan.clear();
     mBatches.clear();
     mIndices.clear();
 }
@@ -81,9 +82,33 @@ void DrawList::Add(const Geometry& geometry, const Mat4& localToWorld, const Pai
         AddWhole(geometry, firstPoint);
     }
     const int kind = KindOf(paint);
-    mPieces.push_back({firstIndex, static_cast<uint32_t>(mPieceIndices.size()) - firstIndex, kind});
+    mPieces.push_back({firstIndex, static_cast<uint32_t>(mPieceIndices.size()) - firstIndex, kind,
+                       paint.clip ? Rect() : CoverOf(geometry, paint, firstPoint)});
     mTraces.push_back({shown, ContentOf(firstPoint, firstIndex), mKinds[kind].texture, mKinds[kind].material});
-    mPlanner.Add(shown, kind);
+}
+
+Rect DrawList::CoverOf(const Geometry& geometry, const Paint& paint, uint32_t firstPoint) const {
+    Texture* const drawn = paint.texture || !paint.material ? paint.texture : nullptr;
+    if (paint.material || (drawn && !drawn->IsOpaque()) || geometry.vertices.size() != 4 ||
+        geometry.indices.size() != 6)
+        return {};
+    const auto points = std::span(mPoints).subspan(firstPoint, 4);
+    if (std::ranges::any_of(points, [](const Point& point) { return point.color.a != 255; })) return {};
+    // An upright rectangle has two places on each axis, each taken by two corners.
+    Vec2 min = points[0].position;
+    Vec2 max = points[0].position;
+    for (const Point& point : points) {
+        min = glm::min(min, point.position);
+        max = glm::max(max, point.position);
+    }
+    const auto isCorner = [&](const Point& point) {
+        return (point.position.x == min.x || point.position.x == max.x) &&
+               (point.position.y == min.y || point.position.y == max.y);
+    };
+    const bool upright = std::ranges::all_of(points, isCorner) &&
+                         std::ranges::count(points, min.x, [](const Point& p) { return p.position.x; }) == 2 &&
+                         std::ranges::count(points, min.y, [](const Point& p) { return p.position.y; }) == 2;
+    return upright ? Rect::FromCorners(min, max) : Rect();
 }
 
 Rect DrawList::AddPoints(const Geometry& geometry, const Mat4& localToWorld, const Paint& paint) {
@@ -178,8 +203,34 @@ void DrawList::Within(std::span<const Rect> areas, std::vector<uint32_t>& indice
 }
 
 void DrawList::Finish() {
-    mPlan = mPlanner.Plan();
+    PlanShownPieces();
     for (const int number : mPlan) AppendPiece(number, mIndices, mBatches);
+}
+
+void DrawList::PlanShownPieces() {
+    // Far less than a pixel, so that a cover that ends at the view's edge still covers its last pixels.
+    constexpr float kNearEdge = 1e-4f;
+    constexpr size_t kMostCovers = 8;
+    const auto hides = [](const Rect& cover, const Rect& shown) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool low = cover.Min()[axis] <= -1 + kNearEdge || shown.Min()[axis] >= cover.Min()[axis];
+            const bool high = cover.Max()[axis] >= 1 - kNearEdge || shown.Max()[axis] <= cover.Max()[axis];
+            if (!low || !high) return false;
+        }
+        return true;
+    };
+    mShownPieces.clear();
+    mCovers.clear();
+    for (int number = static_cast<int>(mPieces.size()) - 1; number >= 0; --number) {
+        const Rect& shown = mTraces[number].bounds;
+        if (std::ranges::any_of(mCovers, [&](const Rect& cover) { return hides(cover, shown); })) continue;
+        mShownPieces.push_back(number);
+        const Rect& cover = mPieces[number].cover;
+        if (cover.width > 0 && cover.height > 0 && mCovers.size() < kMostCovers) mCovers.push_back(cover);
+    }
+    std::ranges::reverse(mShownPieces);
+    for (const int number : mShownPieces) mPlanner.Add(mTraces[number].bounds, mPieces[number].kind);
+    for (const int planned : mPlanner.Plan()) mPlan.push_back(mShownPieces[planned]);
 }
 
 void DrawList::AppendPiece(int number, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const {

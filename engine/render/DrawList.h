@@ -82,6 +82,8 @@ private:
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         int kind = 0;
+        /// Where it covers everything behind it, in clip space; empty unless it is a plain opaque rectangle.
+        Rect cover;
     };
 
     /// Returns their bounds.
@@ -91,6 +93,10 @@ private:
     Rect ToClipSpace(const Rect& world) const;
     int KindOf(const Paint& paint);
     uint64_t ContentOf(uint32_t firstPoint, uint32_t firstIndex) const;
+    /// Empty unless the piece just added hides whatever it lies over.
+    Rect CoverOf(const Geometry& geometry, const Paint& paint, uint32_t firstPoint) const;
+    /// Leaves out the pieces that those after them hide, and plans the rest.
+    void PlanShownPieces();
     /// Adds a piece's triangles to the last batch, or to a new one when its kind differs.
     void AppendPiece(int number, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const;
 
@@ -104,8 +110,10 @@ private:
     BatchPlanner mPlanner;
     std::vector<Batch> mBatches;
     std::vector<uint32_t> mIndices;
-    /// The pieces in the order they are drawn in, as Finish planned them.
-    std::span<const int> mPlan;
+    /// The pieces that are drawn, in the order they are drawn in.
+    std::vector<int> mPlan;
+    std::vector<int> mShownPieces;
+    std::vector<Rect> mCovers;
 };
 
 }  // namespace Engine

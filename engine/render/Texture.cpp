@@ -146,6 +146,7 @@ void Texture::TakeDecoded() {
     mRevision = Revision::NewContent();
     try {
         mPixels = mDecoding.get();
+        mOpaque = mPixels.IsOpaque();
     } catch (const AssetError& error) {
         mFailure = fmt::format("'{}': {}", mDensity == 2 ? DensePathOf(mPath) : mPath, error.what());
     }

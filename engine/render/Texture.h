@@ -44,6 +44,8 @@ public:
 
     /// Differs from that of every other texture, and changes whenever what it shows does.
     uint64_t ContentRevision() const { return mRevision; }
+    /// True only for a file's picture that has been decoded and has no pixel that lets anything through.
+    bool IsOpaque() const { return mOpaque; }
 
     bool IsReady() const override;
     void Wait() override;
@@ -77,6 +79,7 @@ private:
     std::string mFailure;
     std::shared_ptr<GlTexture> mGl;
     uint64_t mRevision = Revision::NewContent();
+    bool mOpaque = false;
 };
 
 }  // namespace Engine
