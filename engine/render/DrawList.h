@@ -44,6 +44,18 @@ public:
         Material* material = nullptr;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        /// Around all its triangles, in clip space.
+        Rect bounds;
+    };
+
+    /// What one Add left in the list: enough to tell whether it draws the same as one of another list.
+    struct Trace {
+        /// As far as it is shown, in clip space.
+        Rect bounds;
+        /// Of its points and triangles, which hold its place, colours, clipping and blending.
+        uint64_t content = 0;
+        Texture* texture = nullptr;
+        Material* material = nullptr;
     };
 
     /// Draws over everything added before.
@@ -54,9 +66,15 @@ public:
     void SetView(const Mat4& worldToClip) { mWorldToClip = worldToClip; }
     void Finish();
 
+    /// The batches of only those triangles that lie in one of the areas, in clip space, with their indices: for
+    /// repainting a part of the picture. The batches' indices count from the start of `indices`.
+    void Within(std::span<const Rect> areas, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const;
+
     std::span<const Point> Points() const { return mPoints; }
     std::span<const uint32_t> Indices() const { return mIndices; }
     std::span<const Batch> Batches() const { return mBatches; }
+    /// In the order of the Adds, which is the order in which they cover each other.
+    std::span<const Trace> Traces() const { return mTraces; }
 
 private:
     /// One Add: a run of mPieceIndices.
@@ -72,16 +90,22 @@ private:
     void AddClipped(const Geometry& geometry, uint32_t firstPoint, const Rect& clip);
     Rect ToClipSpace(const Rect& world) const;
     int KindOf(const Paint& paint);
+    uint64_t ContentOf(uint32_t firstPoint, uint32_t firstIndex) const;
+    /// Adds a piece's triangles to the last batch, or to a new one when its kind differs.
+    void AppendPiece(int number, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const;
 
     Mat4 mWorldToClip{1};
     std::vector<Point> mPoints;
     std::vector<uint32_t> mPieceIndices;
     std::vector<Piece> mPieces;
+    std::vector<Trace> mTraces;
     /// An empty batch for each pair of texture and material in use.
     std::vector<Batch> mKinds;
     BatchPlanner mPlanner;
     std::vector<Batch> mBatches;
     std::vector<uint32_t> mIndices;
+    /// The pieces in the order they are drawn in, as Finish planned them.
+    std::span<const int> mPlan;
 };
 
 }  // namespace Engine

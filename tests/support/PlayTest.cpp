@@ -30,6 +30,11 @@ void PlayTest::Configure(std::string_view json) {
     mOptions.config = Desktop::SceneConfig::Parse(json);
 }
 
+void PlayTest::WatchFrames(std::function<void()> watcher) {
+    mWatcher = std::move(watcher);
+    if (mDriver) mDriver->WatchFrames(mWatcher);
+}
+
 void PlayTest::QuitGame() {
     if (!mDriver) return;
     mDriver->Execute("quit");
@@ -41,6 +46,7 @@ void PlayTest::Launch() {
     QuitGame();
     mTrace.clear();
     mDriver = std::make_unique<Drive::Driver>(mOptions);
+    if (mWatcher) mDriver->WatchFrames(mWatcher);
 }
 
 void PlayTest::Start() {

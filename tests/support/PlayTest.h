@@ -26,6 +26,8 @@ protected:
 
     /// Lays JSON over the scene's configuration, as --config does, for every later start.
     void Configure(std::string_view json);
+    /// Runs after every frame, of this game and of every later start.
+    void WatchFrames(std::function<void()> watcher);
     /// Quits a game that is running, and starts one with mOptions. No frame has run when it returns.
     void Launch();
     /// Launch, and on to the finished home screen.
@@ -102,6 +104,7 @@ private:
     void ExpectClearOfTheEdges(const Json& control) const;
 
     std::unique_ptr<Drive::Driver> mDriver;
+    std::function<void()> mWatcher;
     std::vector<Json> mTrace;
     std::vector<std::string> mComplaints;
 };

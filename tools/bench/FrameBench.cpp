@@ -38,6 +38,12 @@ public:
         }
     }
 
+    /// A card that goes to and fro on the table, and nothing else.
+    void MoveOneCard() {
+        Tweens::MoveLocal(*mCards[45], mCards[45]->GetTransform().LocalPosition() + Vec3(0.5f, 0, 0), 1)
+            .SetLoops(Tween::kForever);
+    }
+
     void Step() {
         mClock->Advance(ManualClock::kFrame);
         mRuntime.Step();
@@ -124,6 +130,13 @@ void BusyFrame(benchmark::State& state) {
     MeasureFrames(state, [&] { scene.Step(); });
 }
 BENCHMARK(BusyFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void OneCardMoves(benchmark::State& state) {
+    BusyScene scene;
+    scene.MoveOneCard();
+    MeasureFrames(state, [&] { scene.Step(); });
+}
+BENCHMARK(OneCardMoves)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void StillFrame(benchmark::State& state) {
     BusyScene scene;

@@ -26,6 +26,8 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& step) {
     for (int i = 0; i < kWarmUpFrames; ++i) step();
     const Engine::RenderStats& stats = Engine::Rendering::Stats();
     const int64_t drawnBefore = stats.framesDrawn;
+    const int64_t paintedBefore = stats.pixelsPainted;
+    const auto processBefore = Engine::CpuTime::OfProcess();
     std::vector<double> seconds;
     seconds.reserve(state.max_iterations);
     int drawCalls = 0;
@@ -39,6 +41,7 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& step) {
         state.SetIterationTime(seconds.back());
     }
 
+    const std::chrono::duration<double, std::milli> process = Engine::CpuTime::OfProcess() - processBefore;
     std::ranges::sort(seconds);
     const auto perFrame = [](int64_t count) {
         return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
@@ -47,6 +50,9 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& step) {
     state.counters["slowest_ms"] = seconds.back() * 1000;
     state.counters["draw_calls"] = drawCalls;
     state.counters["drawn"] = perFrame(stats.framesDrawn - drawnBefore);
+    state.counters["pixels"] = perFrame(stats.pixelsPainted - paintedBefore);
+    // All threads', the graphics driver's included.
+    state.counters["process_ms"] = process.count() / static_cast<double>(seconds.size());
     state.counters["allocations"] = perFrame(allocations);
 }
 

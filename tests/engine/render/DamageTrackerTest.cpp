@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <ranges>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/frame/DamageTracker.h"
+
+namespace Engine {
+namespace {
+
+constexpr PixelRect kPicture{0, 0, 256, 128};
+
+/// Quads in pixels of the picture, from its bottom left.
+struct Quad {
+    Rect place;
+    Color32 color;
+    Texture* texture = nullptr;
+    Material* material = nullptr;
+};
+
+class DamageTrackerTest : public ::testing::Test {
+protected:
+    Repaint Take(const std::vector<Quad>& quads, const Color& background = Color::Black()) {
+        DrawList list;
+        list.SetView(glm::translate(glm::scale(Mat4(1), Vec3(1.0f / 128, 1.0f / 64, 1)), Vec3(-128, -64, 0)));
+        for (const Quad& quad : quads) {
+            Geometry geometry;
+            geometry.AddQuad(quad.place, {0, 0}, {1, 1}, quad.color);
+            list.Add(geometry, Mat4(1), {.texture = quad.texture, .material = quad.material});
+        }
+        list.Finish();
+        return mTracker.Take(list, kPicture, background);
+    }
+
+    DamageTracker mTracker;
+    std::vector<Quad> mQuads{{{0, 0, 256, 128}, {10, 20, 30, 255}}, {{20, 20, 10, 10}, {}}, {{150, 60, 20, 20}, {}}};
+};
+
+// A pixel more on each side, for the smoothing at the edges.
+PixelRect Around(int x, int y, int width, int height) {
+    return {x - 1, y - 1, width + 2, height + 2};
+}
+
+TEST_F(DamageTrackerTest, AFirstPictureANewPlaceOrBackgroundAndLargeChangesArePaintedWhole) {
+    EXPECT_TRUE(Take(mQuads).whole);
+    EXPECT_TRUE(Take(mQuads).IsNothing());
+    EXPECT_TRUE(Take(mQuads, Color::White()).whole);
+    EXPECT_TRUE(mTracker.Take(DrawList(), kPicture, Color::White()).whole) << "all of it went away";
+
+    Take(mQuads);
+    mQuads[0].color = {};
+    EXPECT_TRUE(Take(mQuads).whole) << "the ground changed";
+    mTracker.Forget();
+    EXPECT_TRUE(Take(mQuads).whole);
+}
+
+TEST_F(DamageTrackerTest, OnlyWhatAppearedWentAwayOrChangedIsPainted) {
+    Texture texture("Card", Bitmap(2, 2));
+    Material material(nullptr);
+    mQuads[1].texture = &texture;
+    mQuads[2].material = &material;
+    Take(mQuads);
+
+    mQuads[1].place.x += 5;
+    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(20, 20, 15, 10)}) << "where it was and where it is";
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    texture.Update({0, 0, 1, 1}, white, 4);
+    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(25, 20, 10, 10)}) << "its texture changed";
+
+    material.SetFloat("_Power", 0.5f);
+    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(150, 60, 20, 20)}) << "its material changed";
+
+    mQuads.insert(mQuads.begin() + 1, Quad{{100, 10, 4, 4}, {}});
+    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(100, 10, 4, 4)}) << "one came, and the rest kept their order";
+    mQuads.erase(mQuads.begin() + 1);
+    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(100, 10, 4, 4)}) << "it went away again";
+
+    mQuads[2].place = {30, 25, 10, 10};
+    Take(mQuads);
+    std::swap(mQuads[1], mQuads[2]);
+    const Repaint swapped = Take(mQuads);
+    ASSERT_EQ(swapped.areas.size(), 1U);
+    const PixelRect& area = swapped.areas.front();
+    EXPECT_TRUE(area.x <= 30 && area.y <= 25 && area.x + area.width >= 35 && area.y + area.height >= 30)
+        << "where the two that changed places overlap";
+}
+
+TEST_F(DamageTrackerTest, ManyChangesAreMergedIntoAFewAreas) {
+    std::vector<Quad> quads = {mQuads[0]};
+    for (int i = 0; i < 12; ++i) quads.push_back({{i * 16.0f, 5, 4, 4}, {}});
+    Take(quads);
+    for (Quad& quad : quads | std::views::drop(1)) quad.color = {1, 2, 3, 255};
+    const Repaint repaint = Take(quads);
+    ASSERT_FALSE(repaint.whole);
+    EXPECT_LE(repaint.areas.size(), DamageTracker::kMostAreas);
+    for (const Quad& quad : quads | std::views::drop(1)) {
+        const auto covers = [&](const PixelRect& area) {
+            return area.x <= quad.place.x && area.x + area.width >= quad.place.Max().x;
+        };
+        EXPECT_TRUE(std::ranges::any_of(repaint.areas, covers)) << quad.place.x;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
