@@ -21,6 +21,7 @@ public:
 
     const TextStyle& Style() const { return mStyle; }
     void SetStyle(const TextStyle& style);
+    const TextOrnaments& Ornaments() const { return mOrnaments; }
     void SetOrnaments(const TextOrnaments& ornaments);
 
     /// Never null.

@@ -53,6 +53,31 @@ TEST_F(BonusTest, OnlyTheFirstClaimIsPaidWithoutAWatchedAd) {
     EXPECT_EQ(Player()["mTodayGetBonue"], 1);
 }
 
+TEST_F(BonusTest, AClaimLooksFreeUntilItPlaysAVideoAndThenLikeEveryVideoButton) {
+    const auto expectLook = [this](const std::string& button, const std::string& sprite, bool adMark) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(NodeAt(button)["sprite"], sprite);
+        EXPECT_EQ(IsShown(button + (button.starts_with("Shop") ? "/Content/Icon" : "/Content/IconNode")), adMark);
+        ExpectPresentable();
+    };
+    const auto openPlainShop = [this] {
+        Do("open ShopForm");
+        Wait(0.3);
+        Tap("ShopForm/Tab2");
+    };
+    Start();
+    openPlainShop();
+    expectLook("ShopForm/0/BtnAd", "button_gold", false);
+    Tap("ShopForm/BtnClose");
+    Tap("HomeForm/BtnBonus");
+    expectLook("BonusForm/GetButton", "button_green", false);
+    Claim();
+    expectLook("BonusForm/GetButton", "button_purple", true);
+    Tap("BonusForm/CloseButton");
+    openPlainShop();
+    expectLook("ShopForm/0/BtnAd", "button_purple", true);
+}
+
 TEST_F(BonusTest, BothShopsDrawOnTheSameFiveClaims) {
     Start();
     Tap("HomeForm/BtnBonus");

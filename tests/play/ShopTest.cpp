@@ -341,6 +341,21 @@ TEST_F(ShopTest, TheBarScrollsTheTablesAndEachVisitStartsAtTheirTop) {
     EXPECT_EQ(NodeAt("BigShopForm/7/ViewButton")["rect"], top["rect"]);
 }
 
+TEST_F(ShopTest, TheTabbedShopEndsItsPanelUnderAShortListAndKeepsItsTabsInPlace) {
+    const auto bottomOf = [this](std::string_view path) { return NodeAt(path)["rect"][1].get<double>(); };
+    Start();
+    OpenPlainShop();
+    const Json tabs = NodeAt("ShopForm/TabGroup");
+    for (const std::string_view tab : {"Tab1", "Tab2", "Tab1"}) {
+        SCOPED_TRACE(tab);
+        Tap(fmt::format("ShopForm/{}", tab));
+        const double lastLine = bottomOf(tab == "Tab1" ? "ShopForm/1" : "ShopForm/3");
+        EXPECT_GT(lastLine, bottomOf("ShopForm/Well"));
+        EXPECT_LT(lastLine - bottomOf("ShopForm/Well"), 24) << "no bare well under the last line";
+        EXPECT_EQ(NodeAt("ShopForm/TabGroup")["rect"], tabs["rect"]);
+    }
+}
+
 TEST_F(ShopTest, EveryTabAndDialogIsPresentableOnTheNarrowestAndWidestScreen) {
     const auto tapAndLook = [this](std::string_view form, std::initializer_list<std::string_view> paths) {
         for (const std::string_view path : paths) {

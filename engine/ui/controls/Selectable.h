@@ -36,6 +36,8 @@ public:
     /// The graphic that shows its state: the one given, or else the one on its own node or its handle. May be null.
     Graphic* TargetGraphic() const;
     void SetTransition(Transition transition);
+    /// Shown while held; the face keeps its own sprite for the other states.
+    void SetPressedSprite(std::shared_ptr<Sprite> sprite) { mPressedSprite = std::move(sprite); }
 
     /// For CanvasGroup, when it allows or forbids the controls under it.
     void RefreshLook();

@@ -17,6 +17,7 @@ ENGINE_COMPONENT(GameCardRecord);
 void GameCardRecord::ListFields(Fields& fields) {
     KFForm::ListFields(fields);
     fields("CardNode", mCardNode);
+    fields("PlayedHalo", mPlayedHalo);
 }
 
 void GameCardRecord::OnInit(const std::any& userData) {
@@ -33,6 +34,7 @@ void GameCardRecord::OnInitPos() {
         const auto [suit, value] = CardLogicService::GetCardZoom(card);
         const int rank = value == kAceValue ? kKingValue + 1 : value;
         Mark[card] = {.mTF = label, .mText = label->Require<Text>(), .mImage = line, .mIdx = rank, .mType = suit};
+        mOutLook = Mark[card].mText->Ornaments();
         mTypeVecList.at(suit).push_back({label, label->GetTransform().Position()});
     }
 }
@@ -74,9 +76,15 @@ void GameCardRecord::Clear() {
     for (int suit = 0; suit < kSuitCount; ++suit) SetPos(suit);
 }
 
-void GameCardRecord::SetPlayed(CardRecord& record, bool played) {
+void GameCardRecord::SetPlayed(CardRecord& record, bool played) const {
     record.mIsPlayed = played;
     record.mText->SetColor(played ? mRedColor : mGreenColor);
+    TextOrnaments look = mOutLook;
+    if (played) {
+        look.outline = kPlayedHaloWidth;
+        look.outlineColor = mPlayedHalo;
+    }
+    record.mText->SetOrnaments(look);
     record.mImage->SetActive(played);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/text/TextStyle.h"
 #include "game/cardgame/rules/Card.h"
 #include "game/shell/KFForm.h"
 
@@ -28,6 +29,8 @@ protected:
 private:
     static constexpr Engine::Color mGreenColor = Engine::Color::FromBytes(117, 230, 16);
     static constexpr Engine::Color mRedColor = Engine::Color::FromBytes(162, 15, 14);
+    /// The width of the halo around a played rank, as a fraction of its size.
+    static constexpr float kPlayedHaloWidth = 0.34f;
 
     /// The label of one card.
     struct CardRecord {
@@ -58,11 +61,15 @@ private:
     /// Shows what the current deal has played.
     void Refresh();
     void Clear();
-    static void SetPlayed(CardRecord& record, bool played);
+    void SetPlayed(CardRecord& record, bool played) const;
     /// Lays out the row of a suit.
     void SetPos(int suit);
 
     Engine::Handle<Engine::Node> mCardNode;
+    /// Dark red is weak on the dark tiles, so a played rank stands on a pale halo of this colour.
+    Engine::Color mPlayedHalo = Engine::Color::FromBytes(0xF4, 0xEA, 0xD3);
+    /// How the layout draws a rank that is still out.
+    Engine::TextOrnaments mOutLook;
     /// By card.
     std::map<int, CardRecord> Mark;
     std::array<std::vector<CardVec>, kSuitCount> mTypeVecList;

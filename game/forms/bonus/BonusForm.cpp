@@ -3,6 +3,7 @@
 #include "framework/core/KFNotification.h"
 #include "game/Constant.h"
 #include "game/forms/bonus/FreeGold.h"
+#include "game/forms/common/ButtonColour.h"
 #include "game/services/AdService.h"
 #include "game/services/StatId.h"
 #include "game/services/StatisticsService.h"
@@ -18,7 +19,8 @@ ENGINE_COMPONENT(BonusForm);
 void BonusForm::OnInit(const std::any& userData) {
     KFForm::OnInit(userData);
     Hook<BonusForm>("Content/CloseButton", &BonusForm::Close);
-    AdMark = Hook("Content/GetButton", &BonusForm::OnClaim).GetNode().At("Content/IconNode");
+    mClaimButton = Hook("Content/GetButton", &BonusForm::OnClaim);
+    AdMark = mClaimButton->GetNode().At("Content/IconNode");
     Progress = At<Slider>("Content/ProgressNode");
     for (Node* step : At("Content/ProgressNode/ItemNode").Children()) {
         BonusItemList.emplace_back(*step, step->SiblingIndex());
@@ -48,7 +50,9 @@ void BonusForm::Refresh() {
     // The first step stands at the bar's start, and the last at its end.
     Progress->SetValue(static_cast<float>(FreeGold::ClaimsToday() - 1) / (PlayerService::kDailyBonusCount - 1));
     for (BonusItem& item : BonusItemList) item.Refresh();
-    AdMark->SetActive(FreeGold::NeedsAd());
+    const bool needsAd = FreeGold::NeedsAd();
+    AdMark->SetActive(needsAd);
+    SetButtonColour(*mClaimButton, needsAd ? "purple" : "green");
 }
 
 void BonusForm::OnClaim() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/forms/bonus/BonusItem.h"
 #include "game/shell/KFForm.h"
@@ -26,6 +27,8 @@ private:
     std::vector<BonusItem> BonusItemList;
     Engine::Handle<Engine::Slider> Progress;
     Engine::Handle<Engine::Node> AdMark;
+    /// Green for the free claim, purple with the ad mark like every other button that plays a video.
+    Engine::Handle<Engine::Button> mClaimButton;
 };
 
 }  // namespace KF::Main

@@ -1,5 +1,7 @@
 #include "game/forms/shop/tabbed/ShopForm.h"
 
+#include <algorithm>
+
 #include "engine/ui/controls/ScrollView.h"
 #include "game/Constant.h"
 #include "game/data/Tables.h"
@@ -22,6 +24,9 @@ void ShopForm::OnInit(const std::any& userData) {
     mBtnClose = Hook<ShopForm>("Content/BtnClose", &ShopForm::Close);
     mScrollList = At<UI::ScrollList>("Content/ScrollView");
     mScrollList->onItemRender.Connect(this, &ShopForm::OnListItemRender);
+    mScrollList->onInitScrollList.Connect(this, &ShopForm::FitPanel);
+    mPanel = At("Content");
+    mPanelBottom = mPanel->GetRect().OffsetMin();
 }
 
 void ShopForm::OnOpen(const std::any& userData) {
@@ -53,6 +58,16 @@ void ShopForm::RefreshList(int index) {
     mScrollList->SetChildCount(static_cast<int>(mCurShopDatas.size()));
     mScrollList->GetScrollView()->StopMovement();
     mScrollList->BackTop();
+    FitPanel();
+}
+
+// A short list would leave a bare well under it, so the panel ends below its last line. Its top stays, and so do the
+// tabs, and the view keeps its size, so that a longer tab has its rows ready. A list is first measured when it starts.
+void ShopForm::FitPanel() {
+    const float listed = mScrollList->ContentSize().y;
+    if (listed == 0) return;
+    const float spare = std::max(0.0f, mScrollList->GetNode().GetRect().Size().y - listed);
+    mPanel->GetRect().SetOffsetMin(mPanelBottom + Vec2(0, spare));
 }
 
 void ShopForm::OnListItemRender(int index, Node& cell) {

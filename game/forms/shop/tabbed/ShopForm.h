@@ -24,6 +24,7 @@ private:
 
     void OnClickTab(int index);
     void RefreshList(int index);
+    void FitPanel();
     void OnListItemRender(int index, Engine::Node& cell);
     void OnNotification(const KFEventArgs& event);
 
@@ -33,6 +34,9 @@ private:
     std::map<const Engine::Node*, ShopItem> mShopList;
     int mCurTabIndex = -1;
     Engine::Handle<UI::ScrollList> mScrollList;
+    Engine::Handle<Engine::Node> mPanel;
+    /// The panel's lower edge, as the layout puts it for a list that fills the view.
+    Engine::Vec2 mPanelBottom;
 };
 
 }  // namespace KF::Main

@@ -3,6 +3,7 @@
 #include "framework/ui/UIUtils.h"
 #include "game/data/rows/KFShopInfo.h"
 #include "game/forms/bonus/FreeGold.h"
+#include "game/forms/common/ButtonColour.h"
 #include "game/forms/shop/ShopActions.h"
 #include "game/services/player/PlayerService.h"
 #include "game/shell/Texts.h"
@@ -95,12 +96,20 @@ void ShopItem::RefreshInitState() {
             mBtnGoldBuy->GetNode().SetActive(true);
             mGoldPrice->SetText(PlayerService::ToBigNumberString(mInfo->Price()));
             break;
-        case BuyType::AdGold: mBtnAd->GetNode().SetActive(true); break;
+        case BuyType::AdGold: ShowFreeCoinsButton(); break;
         case BuyType::AdBuy:
             mBtnAdBuy->GetNode().SetActive(true);
             mAdPrice->SetText(ShopActions::AdProgress(*mInfo));
             break;
     }
+}
+
+// As in the big shop: gold while a claim is free, purple with the ad mark once it plays a video.
+void ShopItem::ShowFreeCoinsButton() {
+    const bool needsAd = FreeGold::NeedsAd();
+    mBtnAd->GetNode().SetActive(true);
+    mBtnAd->GetNode().At("Content/Icon").SetActive(needsAd);
+    SetButtonColour(*mBtnAd, needsAd ? "purple" : "gold");
 }
 
 void ShopItem::ShowSubscription() {

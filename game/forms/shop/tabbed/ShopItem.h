@@ -27,6 +27,7 @@ private:
     void ShowGoods();
     void ShowFreeCoins();
     void RefreshInitState();
+    void ShowFreeCoinsButton();
     void ShowSubscription();
 
     void OnClickBtnEquip();
