@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/services/missions/MissionService.h"
+#include "game/services/player/PlayerService.h"
 #include "game/services/rewards/RewardData.h"
 #include "game/shell/UiManager.h"
 #include "tests/support/PlayTest.h"
@@ -45,6 +46,33 @@ TEST_F(RewardTest, GoldIsCreditedWhenShownAndCountedWhenItsCoinsHaveLanded) {
         EXPECT_FALSE(IsOpen("AssetEffectForm"));
     }
     EXPECT_EQ(mCollected, 2);
+}
+
+TEST_F(RewardTest, CoinsThatFlyOverTheLevelUpScreenLeaveTheHeadInSight) {
+    const auto reward = std::make_shared<RewardData>(RewardData{
+        [] { PlayerService::Instance().AddExp(100, true, false); }, {{.Id = RewardKind::kGold, .Num = 200}}});
+    UiManager::Instance().OpenForm(UIFormId::RewardForm, reward);
+    Until("RewardForm");
+    Wait(0.55);
+    Do("tap RewardForm/CloseButton");
+    Until("UpgradeForm");
+
+    const auto rectOf = [](const Json& node) { return node["rect"].get<std::array<double, 4>>(); };
+    const auto head = rectOf(NodeAt("UpgradeForm/ImgHead"));
+    int coinsSeen = 0;
+    // Long enough for the last of eight coins to land.
+    for (int frame = 0; frame < 120; ++frame) {
+        for (const Json& node : Try("tree AssetEffectForm").value("nodes", Json::array())) {
+            if (!node["path"].get<std::string>().ends_with("Icon_Asset")) continue;
+            ++coinsSeen;
+            const auto coin = rectOf(node);
+            const bool isApart = coin[0] + coin[2] <= head[0] || head[0] + head[2] <= coin[0] ||
+                                 coin[1] + coin[3] <= head[1] || head[1] + head[3] <= coin[1];
+            EXPECT_TRUE(isApart) << node.dump();
+        }
+        Wait(1.0 / 60);
+    }
+    EXPECT_GT(coinsSeen, 0);
 }
 
 TEST_F(RewardTest, EachPageCreditsItsOwnEntriesAndAnEvenOneLeavesTheMiddleEmpty) {
