@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Voice.h"
+#include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Preferences.h"
 #include "engine/java/JavaBridge.h"
@@ -35,6 +36,8 @@ void Simulate(Scene& scene) {
     Tweens::UpdateAll();
     ResumeRoutines(RoutinePhase::Frame);
     scene.RunLateFrame();
+    // The canvases have fitted themselves to a new shape of the screen.
+    Screen::AnnounceResize();
 }
 
 /// Lays out the UI and shows the picture.
