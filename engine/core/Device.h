@@ -41,8 +41,8 @@ void Resize(int width, int height);
 /// the UI is laid out and drawn. What is laid out from the screen's size at start listens to it, so that a resize
 /// leaves the screens as a start at that size would.
 Signal<>& Resized();
-/// For Runtime: raises Resized when the size has changed since the last call.
-void AnnounceResize();
+/// For Runtime: raises Resized when the size has changed since the last call, and then returns true.
+bool AnnounceResize();
 
 }  // namespace Screen
 }  // namespace Engine

@@ -49,9 +49,11 @@ Signal<>& Screen::Resized() {
     return PerRun<ScreenSignals>().resized;
 }
 
-void Screen::AnnounceResize() {
+bool Screen::AnnounceResize() {
     ScreenSignals& signals = PerRun<ScreenSignals>();
-    if (std::exchange(signals.isResized, false)) signals.resized.Emit();
+    if (!std::exchange(signals.isResized, false)) return false;
+    signals.resized.Emit();
+    return true;
 }
 
 }  // namespace Engine
