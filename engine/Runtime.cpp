@@ -2,10 +2,12 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Voice.h"
+#include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Preferences.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/Revision.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
@@ -35,6 +37,8 @@ void Simulate(Scene& scene) {
     Tweens::UpdateAll();
     ResumeRoutines(RoutinePhase::Frame);
     scene.RunLateFrame();
+    // The canvases have fitted themselves to a new shape of the screen, and the cameras see more or less of the world.
+    if (Screen::AnnounceResize()) Revision::TouchPicture();
 }
 
 /// Lays out the UI and shows the picture.

@@ -1,5 +1,8 @@
 #include "engine/render/Rendering.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Environment.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/PerRun.h"
@@ -9,6 +12,21 @@
 #include "engine/scene/Revision.h"
 
 namespace Engine {
+namespace {
+
+struct LoweredResolution {
+    Scope followingScreen;
+};
+
+/// A lowered resolution keeps its height and takes the shape of the screen, which it is stretched over.
+void FitLoweredToScreen() {
+    glm::ivec2& lowered = PerRun<Painter>().resolution;
+    const float width =
+        std::round(static_cast<float>(lowered.y * Screen::Width()) / static_cast<float>(Screen::Height()));
+    lowered.x = std::clamp(static_cast<int>(width), 1, Bitmap::kMaxSide);
+}
+
+}  // namespace
 
 float Rendering::PixelScale() {
     const Display* display = Host().display.get();
@@ -29,6 +47,9 @@ glm::ivec2 Rendering::Resolution() {
 
 void Rendering::SetResolution(int width, int height) {
     PerRun<Painter>().resolution = glm::clamp(glm::ivec2(width, height), 1, Bitmap::kMaxSide);
+    Scope& following = PerRun<LoweredResolution>().followingScreen;
+    following.Reset();
+    Screen::Resized().Connect(following, FitLoweredToScreen);
     Revision::TouchPicture();
 }
 

@@ -41,7 +41,8 @@ float CanvasPixelScale();
 
 /// The screen's size, or what SetResolution asked for.
 glm::ivec2 Resolution();
-/// Draws no more pixels than that from now on, stretched over the screen, whose own size stays as it is.
+/// Draws no more pixels than that from now on, stretched over the screen, whose own size stays as it is. When the
+/// screen is resized, the width follows its new shape.
 void SetResolution(int width, int height);
 
 /// Draws the scene as it is now: opaque, and `supersize` times the screen's size. Throws a RenderError.

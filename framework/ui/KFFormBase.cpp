@@ -76,6 +76,7 @@ void KFFormBase::ListFields(Fields& fields) {
 void KFFormBase::OnInit(const std::any& userData) {
     UIFormLogic::OnInit(userData);
     Localization();
+    Screen::Resized().Connect(this, &KFFormBase::OnScreenResized);
 }
 
 void KFFormBase::OnOpen(const std::any& userData) {

@@ -77,6 +77,9 @@ protected:
     virtual void OnEventHandle(const KFEventArgs& event);
     /// Fills the texts, unless they are in the current language already.
     virtual void Localization();
+    /// The screen has taken another shape, and the anchors have moved what they hold. A form that measured something
+    /// from the screen measures it again here, open or not, so that it looks as if it had been made at that size.
+    virtual void OnScreenResized() {}
 
     /// Shared by all forms; null unless the game sets one.
     static std::shared_ptr<Engine::Font>& MainFont();

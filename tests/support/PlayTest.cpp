@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "engine/core/Device.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/KFNotification.h"
 #include "framework/platform/records/KFAdData.h"
@@ -212,16 +213,18 @@ void PlayTest::ExpectClearOfTheEdges(const Json& control) const {
     // The hand is held up from the bottom edge, as a fan of real cards would be.
     if (control["path"].get<std::string>().starts_with("GameForm/HandCards/")) return;
     const auto [x, y, width, height] = control["rect"].get<std::array<double, 4>>();
+    const double screenWidth = Engine::Screen::Width();
+    const double screenHeight = Engine::Screen::Height();
     // The margin is measured on the canvas, which is 720 high at any size of the screen.
-    const double margin = kEdgeMargin * mOptions.height / 720 - 0.5;
+    const double margin = kEdgeMargin * screenHeight / 720 - 0.5;
     // A veil or a backdrop spans the screen; it has no edge of its own.
-    if (width < mOptions.width - 1) {
+    if (width < screenWidth - 1) {
         EXPECT_GE(x, margin) << "Too near the left edge: " << control;
-        EXPECT_LE(x + width, mOptions.width - margin) << "Too near the right edge: " << control;
+        EXPECT_LE(x + width, screenWidth - margin) << "Too near the right edge: " << control;
     }
-    if (height < mOptions.height - 1) {
+    if (height < screenHeight - 1) {
         EXPECT_GE(y, margin) << "Too near the bottom edge: " << control;
-        EXPECT_LE(y + height, mOptions.height - margin) << "Too near the top edge: " << control;
+        EXPECT_LE(y + height, screenHeight - margin) << "Too near the top edge: " << control;
     }
 }
 
@@ -243,7 +246,8 @@ void PlayTest::ExpectPresentable() {
         // What lies in a list may be scrolled out of sight.
         if ((text.empty() && !node.contains("clickable")) || node.contains("masked")) continue;
         const auto [x, y, width, height] = node["rect"].get<std::array<double, 4>>();
-        const bool isInside = x > -1 && y > -1 && x + width < mOptions.width + 1 && y + height < mOptions.height + 1;
+        const bool isInside =
+            x > -1 && y > -1 && x + width < Engine::Screen::Width() + 1 && y + height < Engine::Screen::Height() + 1;
         EXPECT_TRUE(isInside) << "Off the screen: " << node;
         if (node.contains("clickable")) ExpectClearOfTheEdges(node);
     }

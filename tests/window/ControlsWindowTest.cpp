@@ -2,7 +2,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Device.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/display/WindowDisplay.h"
 #include "engine/text/InputField.h"
 #include "engine/ui/canvas/ScreenSpace.h"
@@ -73,19 +75,25 @@ protected:
         return Shell(fmt::format("xdotool search --onlyvisible --name {} {}", kWindowTitle, steps));
     }
 
-    /// In the window's pixels, from its top left.
-    glm::ivec2 InWindow(Vec2 screen) const { return mBars + Vec2(screen.x, 720 - screen.y) * mZoom; }
+    /// In the window's pixels, from its top left: the screen is the window.
+    static glm::ivec2 InWindow(Vec2 screen) { return Vec2(screen.x, static_cast<float>(Screen::Height()) - screen.y); }
+    /// The offset is in canvas units.
     std::string MoveOnto(std::string_view path, Vec2 offset = {}) const {
-        const glm::ivec2 point = InWindow(MiddleOf(mPanel->At(path)) + offset);
+        const float zoom = static_cast<float>(Screen::Height()) / Rendering::kCanvasHeight;
+        const glm::ivec2 point = InWindow(MiddleOf(mPanel->At(path)) + offset * zoom);
         return fmt::format("mousemove {} {} ", point.x, point.y);
+    }
+
+    WindowDump Dump() const {
+        const std::filesystem::path file = mData.Path() / "window.xwd";
+        EXPECT_TRUE(Shell(fmt::format("xwd -silent -name {} -out '{}'", kWindowTitle, file.string())));
+        return WindowDump(file);
     }
 
     /// The sum of the squared steps between neighbouring pixels over a node. A picture that is drawn at twice the size
     /// has twice as much; one that is only enlarged has about the same.
     double EdgeEnergy(std::string_view path) const {
-        const std::filesystem::path file = mData.Path() / "window.xwd";
-        EXPECT_TRUE(Shell(fmt::format("xwd -silent -name {} -out '{}'", kWindowTitle, file.string())));
-        const WindowDump dump(file);
+        const WindowDump dump = Dump();
         const Rect rect = ScreenSpace::RectOf(mPanel->At(path));
         const glm::ivec2 from = InWindow({rect.x, rect.Max().y});
         const glm::ivec2 to = InWindow({rect.Max().x, rect.y});
@@ -100,8 +108,6 @@ protected:
         std::make_shared<WindowDisplay>(WindowDisplay::Options{.title = std::string(kWindowTitle)});
     Handle<Node> mPanel;
     int mClicks = 0;
-    float mZoom = 1;
-    Vec2 mBars;
 };
 
 TEST_F(ControlsWindowTest, TheMouseAndTheKeyboardReachTheControls) {
@@ -125,19 +131,24 @@ TEST_F(ControlsWindowTest, TheMouseAndTheKeyboardReachTheControls) {
     EXPECT_TRUE(RunUntil([&] { return name.GetText() == "13 Ada L"; })) << name.GetText();
 }
 
-TEST_F(ControlsWindowTest, AfterAResizeThePictureIsSharpAndClicksStillLand) {
+TEST_F(ControlsWindowTest, AResizedWindowIsFilledSharplyAndClicksStillLand) {
     constexpr std::string_view kText = "Toggles/Three/Label";
     constexpr std::string_view kSprite = "Buttons/Settings";
     ASSERT_TRUE(RunUntil([&] { return EdgeEnergy(kText) > 0; }));
     const double text = EdgeEnergy(kText);
     const double sprite = EdgeEnergy(kSprite);
 
+    // Of another shape than the screen was, so that it would have had bars above and below.
     Xdotool("windowsize %1 2560 1640");
-    mZoom = 2;
-    mBars = {0, 100};
     ASSERT_TRUE(RunUntil([&] { return mWindow->SurfaceSize() == glm::ivec2(2560, 1640); }));
+    EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), glm::ivec2(2560, 1640));
     EXPECT_TRUE(RunUntil([&] { return EdgeEnergy(kText) > 1.7 * text && EdgeEnergy(kSprite) > 1.7 * sprite; }))
         << EdgeEnergy(kText) / text << ", " << EdgeEnergy(kSprite) / sprite;
+    // The felt reaches every corner.
+    const WindowDump dump = Dump();
+    for (const auto& [x, y] : {std::pair(0, 0), {2559, 0}, {0, 1639}, {2559, 1639}}) {
+        EXPECT_GT(dump.Green(x, y), 0) << x << ", " << y;
+    }
 
     // Just outside the button's corner, then just inside it.
     Xdotool(MoveOnto("Buttons/Play", {88, -34}) + "click 1 " + MoveOnto("Buttons/Play", {88, -30}) + "click 1 " +

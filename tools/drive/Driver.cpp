@@ -10,6 +10,7 @@
 #include "desktop/Machine.h"
 #include "desktop/shell/DesktopShell.h"
 #include "engine/core/Application.h"
+#include "engine/core/Device.h"
 #include "engine/core/Guarded.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/display/OffscreenDisplay.h"
@@ -33,6 +34,9 @@ constexpr int kPlayLimitSeconds = 3600;
 constexpr int kFramesBetweenMoves = 6;
 constexpr double kLongestWait = 24 * 3600;
 constexpr double kLongestClockJump = 10 * 365 * 24 * 3600.0;
+/// As a window may be made.
+constexpr int kSmallestScreenSide = 180;
+constexpr int kLargestScreenSide = 8192;
 
 double ParseSeconds(std::string_view text, double most) {
     const std::optional<double> seconds = ParseNumber<double>(text);
@@ -49,6 +53,20 @@ Vec2 ParsePoint(std::string_view text) {
     if (!x || !y || !(std::abs(*x) < 1e6f && std::abs(*y) < 1e6f))
         throw CommandError(fmt::format("'{}' is not X Y", text));
     return {*x, *y};
+}
+
+glm::ivec2 ParseSize(std::string_view text) {
+    const std::vector<std::string_view> sides = Split(text, "x");
+    const auto width = sides.size() == 2 ? ParseNumber<int>(sides[0]) : std::nullopt;
+    const auto height = sides.size() == 2 ? ParseNumber<int>(sides[1]) : std::nullopt;
+    const auto fits = [](std::optional<int> side) {
+        return side && *side >= kSmallestScreenSide && *side <= kLargestScreenSide;
+    };
+    if (!fits(width) || !fits(height)) {
+        throw CommandError(
+            fmt::format("'{}' is not WxH with sides from {} to {}", text, kSmallestScreenSide, kLargestScreenSide));
+    }
+    return {*width, *height};
 }
 
 /// The first word, and what follows the one space after it.
@@ -101,8 +119,9 @@ Driver::Command Driver::CommandNamed(std::string_view name) {
                {"release", &Driver::Release}, {"type", &Driver::Type},       {"open", &Driver::Open},
                {"send", &Driver::Send},       {"ads", &Driver::Ads},         {"store", &Driver::Store},
                {"clock", &Driver::MoveClock}, {"pause", &Driver::Pause},     {"resume", &Driver::Resume},
-               {"quit", &Driver::Quit},       {"setting", &Driver::Setting}, {"shot", &Driver::Shot},
-               {"tree", &Driver::Tree},       {"state", &Driver::State},     {"trace", &Driver::TakeTrace}});
+               {"quit", &Driver::Quit},       {"setting", &Driver::Setting}, {"resize", &Driver::Resize},
+               {"shot", &Driver::Shot},       {"tree", &Driver::Tree},       {"state", &Driver::State},
+               {"trace", &Driver::TakeTrace}});
 }
 
 Json Driver::Execute(std::string_view line) {
@@ -258,6 +277,13 @@ Json Driver::Setting(std::string_view key) {
     if (key.empty()) throw CommandError("setting needs a key");
     const std::optional<std::string> value = App::Managers::Get<App::SettingComponent>().GetText(key);
     return {{"value", value ? Json(*value) : Json()}};
+}
+
+Json Driver::Resize(std::string_view size) {
+    const glm::ivec2 screen = ParseSize(size);
+    Screen::Resize(screen.x, screen.y);
+    Frame();
+    return {};
 }
 
 Json Driver::Shot(std::string_view file) {

@@ -48,6 +48,7 @@ private:
     Engine::Json Resume(std::string_view);
     Engine::Json Quit(std::string_view);
     Engine::Json Setting(std::string_view key);
+    Engine::Json Resize(std::string_view size);
     Engine::Json Shot(std::string_view file);
     Engine::Json Tree(std::string_view path);
     Engine::Json State(std::string_view);

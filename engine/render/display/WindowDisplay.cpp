@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/gl/GlWindow.h"
@@ -75,6 +76,10 @@ void WindowDisplay::Open(const std::function<void()>& meanwhile) {
 
 void WindowDisplay::MeasureSurface() {
     SDL_GL_GetDrawableSize(mWindow->Sdl(), &mSurface.x, &mSurface.y);
+    // The screen is the window, as on a phone it is the whole display.
+    glm::ivec2 window;
+    SDL_GetWindowSize(mWindow->Sdl(), &window.x, &window.y);
+    Screen::Resize(window.x, window.y);
     mLostPicture = true;
     Revision::TouchPicture();
 }

@@ -55,7 +55,10 @@ void GameBidForm::FitMask() {
     constexpr Vec2 kWidening(160, 0);
     RectTransform& field = At("MaskField").GetRect();
     field.SetOffsets(field.OffsetMin() - kWidening, field.OffsetMax() + kWidening);
+    FitMaskTop();
+}
 
+void GameBidForm::FitMaskTop() {
     constexpr float kGaps = kHandSize - 1;
     const float step = std::nearbyint((HandMetrics::CanvasWidth() - 80 - HandMetrics::kCardWidth) / kGaps);
     At("MaskField/ImgMaskUp").GetRect().SetWidth(step * kGaps + HandMetrics::kCardWidth);

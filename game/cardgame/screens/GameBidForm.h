@@ -22,6 +22,9 @@ protected:
 
 private:
     void FitMask();
+    /// The mask's top is as wide as the hand.
+    void FitMaskTop();
+    void OnScreenResized() override { FitMaskTop(); }
     void OnBtnReduce();
     void OnBtnAdd();
     void StepBid(int step, int statId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,10 @@ private:
     void RecoveryDiscard();
     /// Closes the gap that a played card has left.
     void DiscardPlayAim();
+    /// Spreads the hand over the new width at once.
+    void OnScreenResized() override;
+    /// Calls `place` with each card of the hand and the x of its middle.
+    void SpreadHand(const std::function<void(Engine::Node&, float)>& place);
 
     // Auto-play
     void OnBtnAuto();

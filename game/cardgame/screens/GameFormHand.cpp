@@ -33,9 +33,11 @@ float FullHandSpacing() {
     return std::min(std::nearbyint(spanningCanvas), -HandMetrics::kLeastOverlap);
 }
 
-/// From one card's middle to the next, once the hand has been played from.
-float HandStep(float cards) {
+/// From one card's middle to the next: a full hand as it is dealt, and one that has been played from.
+float HandStep(size_t count) {
     using HandMetrics::kCardWidth;
+    if (count == kHandSize) return kCardWidth + FullHandSpacing();
+    const auto cards = static_cast<float>(count);
     const float excess = cards * kCardWidth - HandMetrics::CanvasWidth();
     return kCardWidth - (excess < 0 ? HandMetrics::kLeastOverlap : excess / (cards - 1));
 }
@@ -112,11 +114,23 @@ void GameForm::RecoveryDiscard() {
 }
 
 void GameForm::DiscardPlayAim() {
-    const auto cards = static_cast<float>(mHandCardsDic.size());
-    const float step = HandStep(cards);
-    float x = -step * (cards - 1) / 2;
+    SpreadHand([this](Node& card, float x) { Tweens::MoveLocalX(card, x, 0.1f).SetOwner(mUntilReset); });
+}
+
+void GameForm::OnScreenResized() {
+    if (mHorizontalLayoutGroup->IsEnabled()) return mHorizontalLayoutGroup->SetSpacing(FullHandSpacing());
+    SpreadHand([](Node& card, float x) {
+        Tweens::Complete(card);
+        Transform& place = card.GetTransform();
+        place.SetLocalPosition({x, place.LocalPosition().y, place.LocalPosition().z});
+    });
+}
+
+void GameForm::SpreadHand(const std::function<void(Engine::Node&, float)>& place) {
+    const float step = HandStep(mHandCardsDic.size());
+    float x = -step * static_cast<float>(mHandCardsDic.size() - 1) / 2;
     for (const auto& [card, view] : mHandCardsDic) {
-        Tweens::MoveLocalX(view->GetNode(), x, 0.1f).SetOwner(mUntilReset);
+        place(view->GetNode(), x);
         x += step;
     }
 }

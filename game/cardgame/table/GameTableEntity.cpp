@@ -1,7 +1,10 @@
 #include "game/cardgame/table/GameTableEntity.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "engine/animation/Tweens.h"
 #include "engine/core/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/SpriteRenderer.h"
@@ -29,6 +32,7 @@ namespace {
 
 constexpr Vec2 kClothArtSize(12.8f, 7.2f);
 constexpr float kTableDepth = 10;
+constexpr Vec3 kDealNodeAtRest(0, 0, kTableDepth);
 
 /// On the screen, a little inside each edge.
 PerSeat<Vec2> SeatScreenPoints() {
@@ -59,6 +63,8 @@ void GameTableEntity::OnInit(const std::any& userData) {
     SetTurnEndPos(ChairID::Down, Vec3(Screen::Width() / 2, 0, 0));
     PlaceNodes();
     PlaceSeats();
+    mEndPos_temp = mEndPos;
+    Screen::Resized().Connect(this, &GameTableEntity::OnScreenResized);
 }
 
 void GameTableEntity::FindParts() {
@@ -75,7 +81,7 @@ void GameTableEntity::FindParts() {
         Node& card = mNodeCards->At(fmt::format("Card_{}", seat + 1));
         mCards[seat] = card.Require<SpriteRenderer>();
         mTfLight[seat] = card.At<SpriteRenderer>("ImgLight");
-        mEndPos[seat] = card.GetTransform().LocalPosition();
+        mEndPos[seat] = card.GetTransform().LocalPosition() + Vec3(0, 0.2f, 0);
     }
 
     mNodeDealCards = root.At("NodeTable/NodeDealCards");
@@ -87,34 +93,59 @@ void GameTableEntity::FindParts() {
 }
 
 void GameTableEntity::AdaptBg() {
-    if (16 * Screen::Height() >= 9 * Screen::Width()) return;
     const Vec2 screen(Screen::Width(), Screen::Height());
-    mImgBg->GetTransform().SetLocalScale(Vec3(9 * screen.x / 16 / screen.y));
+    mImgBg->GetTransform().SetLocalScale(Vec3(std::max(9 * screen.x / 16 / screen.y, 1.0f)));
 }
 
 void GameTableEntity::PlaceNodes() {
     mNodeCards->Parent()->GetTransform().SetEulerAngles({});
     mImgTable->GetTransform().SetLocalPosition({0, 0, 13});
-    mImgTable->GetTransform().SetLocalScale({GameEntryBase::MainCamera->ViewSize() / kClothArtSize, 1});
+    FitCloth();
     mNodeCards->GetTransform().SetLocalPosition({0, -0.5f, kTableDepth});
-    mNodeDealCards->GetTransform().SetLocalPosition({0, 0, kTableDepth});
+    mNodeDealCards->GetTransform().SetLocalPosition(kDealNodeAtRest);
+}
+
+void GameTableEntity::FitCloth() {
+    mImgTable->GetTransform().SetLocalScale({GameEntryBase::MainCamera->ViewSize() / kClothArtSize, 1});
 }
 
 void GameTableEntity::PlaceSeats() {
     GameService::Instance().IsSetTurnEndPos = true;
-    const Transform& deal = mNodeDealCards->GetTransform();
+    // Measured from where the deal node rests: while a deal has slid it away, mEndPosPush makes up for that.
+    Transform& deal = mNodeDealCards->GetTransform();
+    const Vec3 slid = deal.LocalPosition();
+    deal.SetLocalPosition(kDealNodeAtRest);
     const PerSeat<Vec2> points = SeatScreenPoints();
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const Ray ray = GameEntryBase::MainCamera->ScreenPointToRay(points[seat]);
         const Vec3 onTable = VectorUtils::LineOnPlane(ray.origin, ray.direction, deal.Position(), deal.Forward());
         mStartPos[seat] = Vec3(Vec2(deal.InverseTransformPoint(onTable)), 0);
         mNodeCards->At(fmt::format("StartCard_{}", seat + 1)).GetTransform().SetLocalPosition(mStartPos[seat]);
-        mEndPos[seat].y += 0.2f;
         if (seat != ChairID::Down) SetTurnEndPos(seat, Vec3(points[seat], 0));
     }
+    deal.SetLocalPosition(slid);
     mStartPos_temp = mStartPos;
-    mEndPos_temp = mEndPos;
     mTurnEndPos_temp = mTurnEndPos;
+}
+
+void GameTableEntity::OnScreenResized() {
+    const PerSeat<Vec3> piles = mStartPos;
+    AdaptBg();
+    FitCloth();
+    PlaceSeats();
+    if (mHasRoomForBanner) LowerTopSeat();
+    // A deal under way lays the piles and fans out from the seats' points as they are by then.
+    if (mIsDealing) return;
+    for (int seat = ChairID::Right; seat < kSeatCount; ++seat) MoveFan(seat, mStartPos[seat] - piles[seat]);
+}
+
+void GameTableEntity::MoveFan(int seat, Vec3 offset) {
+    for (int j = 0; j < kHandSize; ++j) {
+        Node& back = mBackCards[seat * kHandSize + j]->GetNode();
+        // A fan that is closing up gets there at once, where it would have gone.
+        Tweens::Complete(back);
+        back.GetTransform().SetLocalPosition(back.GetTransform().LocalPosition() + offset);
+    }
 }
 
 void GameTableEntity::SetTurnEndPos(int id, Vec3 screenPos) {
@@ -193,7 +224,8 @@ void GameTableEntity::ReloadOpenGameForm() {
     mStartPos = mStartPos_temp;
     mEndPos = mEndPos_temp;
     mTurnEndPos = mTurnEndPos_temp;
-    if (service.ShowBanner) MakeRoomForBanner();
+    mHasRoomForBanner = service.ShowBanner;
+    if (mHasRoomForBanner) MakeRoomForBanner();
 
     for (int seat = 0; seat < kSeatCount; ++seat) {
         mCards[seat]->GetTransform().SetLocalScale(PlayedCardScale());
@@ -210,6 +242,10 @@ void GameTableEntity::MakeRoomForBanner() {
     constexpr PerSeat<Vec3> kInwards = {Vec3(0, 0.2f, 0), Vec3(-0.2f, 0, 0), Vec3(0, -0.2f, 0), Vec3(0.14f, 0, 0)};
     mCardScale = Vec2(0.8f);
     for (int seat = 0; seat < kSeatCount; ++seat) mEndPos[seat] += kDrop + kInwards[seat];
+    LowerTopSeat();
+}
+
+void GameTableEntity::LowerTopSeat() {
     mStartPos[ChairID::Up].y -= 1;
     mTurnEndPos[ChairID::Up].y -= 1.5f;
 }

@@ -51,8 +51,16 @@ private:
     void OnNotification(const KFEventArgs& event);
     void FindParts();
     void PlaceNodes();
+    /// Makes the cloth fill the main camera's view.
+    void FitCloth();
+    /// The seats' points, which lie a little inside the screen's edges.
     void PlaceSeats();
+    /// Lays the table out again as it would have been at the new size, and moves the fans along with their seats.
+    void OnScreenResized();
     void MakeRoomForBanner();
+    /// The top seat sits below the banner.
+    void LowerTopSeat();
+    void MoveFan(int seat, Engine::Vec3 offset);
 
     Engine::Routine DealCards(int dealer);
     void GatherDeck();
@@ -99,6 +107,7 @@ private:
     PerSeat<Engine::Vec3> mEndPos_temp{};
     PerSeat<Engine::Vec3> mTurnEndPos_temp{};
     Engine::Vec2 mCardScale{1};
+    bool mHasRoomForBanner = false;
     Engine::Vec3 mEndPosPush{};
     /// The sorting order of the next card that is played.
     int zIndex = 0;

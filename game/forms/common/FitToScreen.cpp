@@ -7,7 +7,11 @@ namespace KF::Main {
 /// Scales its node down on a screen that is narrower than the node.
 class FitToScreen : public Engine::Component {
 protected:
-    void OnEnable() override {
+    void OnCreate() override { Engine::Screen::Resized().Connect(this, &FitToScreen::Fit); }
+    void OnEnable() override { Fit(); }
+
+private:
+    void Fit() {
         using namespace Engine;
         const float canvasWidth =
             Rendering::kCanvasHeight * static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());

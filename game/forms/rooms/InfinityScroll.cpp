@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/Tweens.h"
+#include "engine/core/Device.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
@@ -23,6 +24,10 @@ void InfinityScroll::ListFields(Fields& fields) {
     fields("AutoReady", AutoReady);
     fields("SnapSpeed", SnapSpeed);
     fields("ClickSnapSpeed", ClickSnapSpeed);
+}
+
+void InfinityScroll::OnCreate() {
+    Screen::Resized().Connect(this, &InfinityScroll::OnScreenResized);
 }
 
 void InfinityScroll::OnEnable() {
@@ -56,14 +61,23 @@ void InfinityScroll::CheckReady(bool force) {
     PlaceNodes();
 }
 
+void InfinityScroll::OnScreenResized() {
+    if (!Ready) return;
+    Snap.Complete();
+    CheckReady(true);
+}
+
 void InfinityScroll::FillRing(int count) {
     childList.clear();
     rectId.assign(count, kNoSlot);
     for (int i = 0; i < count; ++i) {
         Node& node = i < ViewPort->ChildCount() ? ViewPort->Child(i) : CellTemplate->Clone(ViewPort.Get());
+        node.SetActive(true);
         node.GetRect().SetWidth(Data.CellSize);
         childList.emplace_back(node);
     }
+    // Left over from a wider view.
+    for (int i = count; i < ViewPort->ChildCount(); ++i) ViewPort->Child(i).SetActive(false);
 }
 
 void InfinityScroll::Move(float offset) {

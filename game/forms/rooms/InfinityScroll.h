@@ -37,6 +37,7 @@ public:
     Engine::Signal<float, Engine::Node&> OnMove;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -45,6 +46,8 @@ private:
 
     void OnLateFrame() override;
 
+    /// The ring is made anew for the view's new width, with the same card in the middle.
+    void OnScreenResized();
     void FillRing(int count);
     /// A positive offset moves the cards to the right.
     void Move(float offset);

@@ -159,6 +159,13 @@ void BigShopForm::RefreshList() {
     ScrollbarVertical->GetNode().SetActive(mShopUIType == ShopUIType::Background && length > kShopLengthWithoutBar);
 }
 
+void BigShopForm::OnScreenResized() {
+    const Vec2 scrolled = ScrollList->GetCutContentPosition();
+    FitCells();
+    ScrollList->SetCutContentPosition(scrolled);
+    ScrollList->RefreshViewItem();
+}
+
 void BigShopForm::FitCells() {
     const auto [columns, cellHeight] = kShopGrids.at(static_cast<size_t>(mShopUIType));
     const float room = ScrollList->GetRect().Size().x - kShopListMargins;

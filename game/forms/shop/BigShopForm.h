@@ -37,6 +37,7 @@ private:
     void ReloadTabView();
     void RefreshList();
     void FitCells();
+    void OnScreenResized() override;
     void OnListItemRender(int index, Engine::Node& cell);
 
     void ScrollbarOnPointerDown(float value);

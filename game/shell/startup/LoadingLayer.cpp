@@ -34,6 +34,7 @@ void LoadingLayer::OnStart() {
     LoadNode->SetActive(false);
     GameEntry::Setting->SetInt(SettingKey::kCodeVersion, GameEntry::KFConfig->CodeVersion);
     FitBackground();
+    Screen::Resized().Connect(this, &LoadingLayer::FitBackground);
 }
 
 void LoadingLayer::OnLateFrame() {

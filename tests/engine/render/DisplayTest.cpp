@@ -1,7 +1,9 @@
 #include <thread>
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include "engine/core/Device.h"
 #include "engine/render/display/OffscreenDisplay.h"
 #include "engine/scene/Revision.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -62,6 +64,23 @@ TEST_F(LiveDisplayTest, AGrownWindowGetsBarsAndTheDenserFile) {
     Draw();
     EXPECT_EQ(Pixel(24, 0), kGreen);
     EXPECT_EQ(Pixel(25, 0), kBlack);
+}
+
+TEST_F(LiveDisplayTest, AResizedScreenIsDrawnAgainAtOnce) {
+    Camera::Main()->SetBackground(kBlue.ToColor());
+    Show(Square(kRed), {0, -3.6f, 0});
+    EXPECT_EQ(FramesDrawnIn(1), 1);
+    mDisplay->size = {960, 480};
+    Screen::Resize(960, 480);
+    EXPECT_EQ(FramesDrawnIn(1), 1);
+    const auto pixel = [](int x, int y) {
+        Color32 color;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &color);
+        return color;
+    };
+    // The red square stands on the bottom edge, in the middle; the far corner is the background.
+    EXPECT_EQ(pixel(480, 5), kRed);
+    EXPECT_EQ(pixel(959, 479), kBlue);
 }
 
 using HeadlessTest = RenderFixture;

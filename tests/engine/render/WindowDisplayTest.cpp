@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include "engine/core/Device.h"
 #include "engine/render/display/WindowDisplay.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasScaler.h"
@@ -14,7 +15,7 @@ namespace {
 
 using namespace Engine;
 
-/// A window of half the screen's width that is too tall for it, so that there are bars of 60 above and below.
+/// A window of another size and shape than the device's screen, which it becomes once it is open.
 class WindowDisplayTest : public RenderFixture {
 protected:
     void Configure(Environment& environment) override {
@@ -38,21 +39,39 @@ protected:
     std::shared_ptr<WindowDisplay> mWindow;
 };
 
-TEST_F(WindowDisplayTest, ThePictureIsFittedBetweenBarsOnceTheWindowIsOpen) {
+TEST_F(WindowDisplayTest, OnceOpenTheScreenIsTheWindowAndThePictureFillsIt) {
     Camera::Main()->SetBackground(kBlue.ToColor());
+    // Its lower half is in sight, at the top.
     Show(Square(kRed), {0, 3.6f, 0});
     Step(2);
     EXPECT_EQ(Rendering::Stats().framesDrawn, 0);
 
+    int resizes = 0;
+    Screen::Resized().Connect(mOwner, [&] { ++resizes; });
     mWindow->Open();
-    for (const int height : {720, 90}) {
-        Rendering::SetResolution(height * 16 / 9, height);
+    EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), glm::ivec2(640, 480));
+    for (const int height : {480, 96}) {
+        Rendering::SetResolution(height * 4 / 3, height);
         Step();
-        EXPECT_EQ(WindowPixel(320, 59), kBlack);
-        EXPECT_EQ(WindowPixel(320, 60), kBlue);
-        EXPECT_EQ(WindowPixel(320, 419), kRed);
-        EXPECT_EQ(WindowPixel(320, 420), kBlack);
+        for (const auto& [x, y] : {std::pair(0, 0), {639, 0}, {320, 430}}) EXPECT_EQ(WindowPixel(x, y), kBlue);
+        EXPECT_EQ(WindowPixel(320, 460), kRed);
+        EXPECT_EQ(WindowPixel(320, 479), kRed);
     }
+    EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(WindowDisplayTest, AResizeGivesTheScreenTheWindowsSizeAndALoweredResolutionItsShape) {
+    mWindow->Open();
+    Rendering::SetResolution(64, 48);
+    Step();
+    int resizes = 0;
+    Screen::Resized().Connect(mOwner, [&] { ++resizes; });
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 960, 480);
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SIZE_CHANGED}});
+    EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), glm::ivec2(960, 480));
+    EXPECT_EQ(mWindow->SurfaceSize(), glm::ivec2(960, 480));
+    EXPECT_EQ(Rendering::Resolution(), glm::ivec2(96, 48));
+    EXPECT_EQ(resizes, 1);
 }
 
 TEST_F(WindowDisplayTest, FramesRunUnseenWhileItOpensAndTheirFailureIsPassedOn) {
@@ -82,7 +101,8 @@ TEST_F(WindowDisplayTest, TheMouseArrivesInScreenPixels) {
         Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = 100, .y = 70}});
         Send({.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .x = 100, .y = 70}});
     }
-    EXPECT_THAT(clicks, ::testing::ElementsAre(Vec2(201, 699)));
+    // From the window's top left to the screen's bottom left, at the pixel's middle.
+    EXPECT_THAT(clicks, ::testing::ElementsAre(Vec2(101, 410)));
 }
 
 TEST_F(WindowDisplayTest, AMinimisedWindowIsDrawnOnlyWhenItComesBack) {
