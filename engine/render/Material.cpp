@@ -80,6 +80,12 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
     SetParameter(mTextures, name, std::move(texture));
 }
 
+void Material::Prefetch() {
+    for (const auto& [name, texture] : mTextures) {
+        if (texture) texture->Prefetch();
+    }
+}
+
 bool Material::IsReady() const {
     return std::ranges::all_of(mTextures, [](const auto& entry) { return !entry.second || entry.second->IsReady(); });
 }

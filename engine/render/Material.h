@@ -43,6 +43,7 @@ public:
     std::shared_ptr<Texture> MainTexture() const { return GetTexture(kMainTexture); }
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
 
+    void Prefetch() override;
     bool IsReady() const override;
     void Wait() override;
 

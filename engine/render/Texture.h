@@ -12,8 +12,9 @@ namespace Engine {
 struct GlTexture;
 
 /// A picture to draw with. It needs no GL context until it is first drawn.
-/// One read from a file comes at density 1, or from "<name>@2x.png" when the display shows more than that, and keeps
-/// no pixels in memory once drawn. One made from pixels keeps them, and may be changed.
+/// One read from a file comes at density 1, or from "<name>@2x.png" when the display shows more than that. It is
+/// decoded when prefetched or first drawn, not when read, and keeps no pixels in memory once drawn. One made from
+/// pixels keeps them, and may be changed.
 class Texture : public Asset {
 public:
     static constexpr std::string_view kExtension = ".png";
@@ -41,7 +42,9 @@ public:
     Bitmap ReadPixels() const;
     std::string EncodePng() const { return ReadPixels().EncodePng(); }
 
+    void Prefetch() override;
     bool IsReady() const override;
+    /// For a prefetched file: blocks until it is decoded.
     void Wait() override;
 
 private:
@@ -66,7 +69,7 @@ private:
     Bitmap mPixels;
     PixelRect mChanged;
     std::string mPath;
-    /// Of the file last requested.
+    /// Of the file last requested; 0 before the first request.
     int mDensity = 0;
     bool mHasDenseFile = false;
     std::future<Bitmap> mDecoding;
