@@ -1,5 +1,7 @@
 #include "app/setting/SettingComponent.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/core/Log.h"
 
 namespace App {
@@ -49,10 +51,26 @@ std::optional<std::string> SettingComponent::GetText(std::string_view name) cons
 }
 
 void SettingComponent::SetAside(std::string_view name, std::string_view problem) {
-    const std::string aside = std::string(name).append(kUnreadableSuffix);
-    SetString(aside, GetText(name).value_or(""));
+    const std::string aside = KeepCopy(name, kUnreadableSuffix);
     RemoveSetting(name);
     Log::Warning("The stored record '{}' can not be read ({}). It is kept as '{}'.", name, problem, aside);
+}
+
+void SettingComponent::KeepMended(std::string_view name, const FieldMends& mends) {
+    const std::string aside = KeepCopy(name, kDamagedSuffix);
+    Log::Warning("The damaged members of the stored record '{}' are mended ({}). The record as it was is kept as '{}'.",
+                 name, fmt::join(mends, "; "), aside);
+}
+
+std::string SettingComponent::KeepCopy(std::string_view name, std::string_view suffix) {
+    const auto copy = [&](int number) {
+        return number == 1 ? fmt::format("{}{}", name, suffix) : fmt::format("{}{}{}", name, suffix, number);
+    };
+    for (int number = kCopiesKept; number > 1; --number) {
+        if (const std::optional<std::string> older = GetText(copy(number - 1))) SetString(copy(number), *older);
+    }
+    SetString(copy(1), GetText(name).value_or(""));
+    return copy(1);
 }
 
 void SettingComponent::ListFields(Fields& fields) {

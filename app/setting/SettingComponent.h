@@ -45,18 +45,28 @@ public:
         return Engine::FromJson<T>(GetString(name), mHelper->ObjectStyle());
     }
 
-    /// Fills `object` from the stored record. False when there is none, or when it cannot be read: its text is then
-    /// moved to the setting of that name plus kUnreadableSuffix, with a warning, and `object` is left as it was.
+    /// Fills `object` from the stored record. `object` holds what a new player has, and a member that the record
+    /// lacks keeps it. False when there is no record, or when it cannot be read at all (see Engine::MendFromJson):
+    /// its text is then moved to the setting of that name plus kUnreadableSuffix, with a warning, and `object` is
+    /// left as it was. A record that is read with damaged members is taken without them: the warning names them,
+    /// its text is kept under the name plus kDamagedSuffix, and the mended record is stored in its place.
     template <class T>
     bool RestoreObject(std::string_view name, T& object) {
+        if (!HasSetting(name)) return false;
+        T stored = object;
+        Engine::FieldMends mends;
         try {
-            if (!HasSetting(name)) return false;
-            object = GetObject<T>(name);
-            return true;
+            mends = Engine::MendFromJson(GetString(name), stored, mHelper->ObjectStyle());
         } catch (const Engine::FieldError& error) {
             SetAside(name, error.what());
             return false;
         }
+        object = std::move(stored);
+        if (!mends.empty()) {
+            KeepMended(name, mends);
+            SetObject(name, object);
+        }
+        return true;
     }
 
     template <class T>
@@ -67,6 +77,10 @@ public:
     void ListFields(Engine::Fields& fields) override;
 
     static constexpr std::string_view kUnreadableSuffix = ".Unreadable";
+    static constexpr std::string_view kDamagedSuffix = ".Damaged";
+    /// How many texts of one record are kept aside under each suffix, the latest under the suffix alone and the
+    /// older ones under the suffix and 2, 3...
+    static constexpr int kCopiesKept = 3;
 
 protected:
     void OnCreate() override;
@@ -74,6 +88,9 @@ protected:
 
 private:
     void SetAside(std::string_view name, std::string_view problem);
+    void KeepMended(std::string_view name, const Engine::FieldMends& mends);
+    /// Copies the record's text to the first name of the suffix, moving older copies along. Gives that name.
+    std::string KeepCopy(std::string_view name, std::string_view suffix);
 
     std::string mHelperName;
     Engine::Handle<SettingHelperBase> mHelper;

@@ -71,4 +71,10 @@ Quat FromEuler(Vec3 degrees);
 /// Each angle lies in [0, 360).
 Vec3 ToEuler(const Quat& rotation);
 
+/// Folds a value into a hash, spreading each of its bits over the whole. Quick, and no defence against chosen input.
+constexpr uint64_t MixHash(uint64_t hash, uint64_t value) {
+    hash = (hash ^ value) * 0x9E37'79B9'7F4A'7C15;
+    return hash ^ (hash >> 29);
+}
+
 }  // namespace Engine

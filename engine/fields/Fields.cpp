@@ -2,6 +2,16 @@
 
 namespace Engine {
 
+bool Fields::TryVisit(const std::function<void()>& visit) {
+    try {
+        visit();
+        return true;
+    } catch (const FieldError& error) {
+        Mend(error.what());
+        return false;
+    }
+}
+
 void Fields::VectorValue(std::span<float> axes) {
     constexpr std::array<std::string_view, 4> kNames{"x", "y", "z", "w"};
     BeginRecord();

@@ -3,6 +3,8 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,6 +26,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A field of this type holds a null as its absent value.
+template <class T>
+constexpr bool kCanBeAbsent = false;
+template <class T>
+constexpr bool kCanBeAbsent<std::optional<T>> = true;
+template <class T>
+constexpr bool kCanBeAbsent<std::shared_ptr<T>> = !std::derived_from<T, Asset>;
+
 /// Walks the fields of a record or component, to read or to write them. A class lists its fields once:
 ///
 ///     void ListFields(Engine::Fields& fields) {
@@ -35,6 +45,10 @@ public:
 /// colour, record, Handle or asset, or an optional, shared_ptr, vector, array or map of those.
 /// Layouts spell an enum by name when `constexpr std::string_view EnumNames(Side) { return "Left Right Top=10"; }`
 /// stands beside it. An asset class is found by its `static std::shared_ptr<T> Find(std::string_view name)`.
+///
+/// A reader that mends (see Mends) makes the same rule for every field of every record: a value that can not be used
+/// leaves its field as it was, a number beyond what its field holds is pulled to the nearest value it holds, an item of
+/// a list that can not be used is dropped, and each such mend is noted.
 class Fields {
 public:
     virtual ~Fields() = default;
@@ -42,7 +56,11 @@ public:
     template <class T>
     void operator()(std::string_view name, T& value) {
         if (!Enter(name)) return;
-        Visit(value);
+        if (!Mends()) {
+            Visit(value);
+        } else if (kCanBeAbsent<T> || Present(true)) {  // a null stands for a value that is absent
+            TryVisit([&] { Visit(value); });
+        }
         Leave();
     }
 
@@ -72,6 +90,12 @@ protected:
     using FindAsset = std::shared_ptr<Asset> (*)(std::string_view);
 
     virtual bool IsMapper() const { return false; }
+    /// True for a reader that mends what it can not use rather than failing.
+    virtual bool Mends() const { return false; }
+    /// Notes what a mending reader put right. `problem` names its place, as Located gives it.
+    virtual void Mend(const std::string& /*problem*/) {}
+    /// The problem, with where it is when the walker knows.
+    virtual std::string Located(std::string_view problem) const { return std::string(problem); }
 
     /// Steps into a member of the current record or map; false when a reader has no value for it.
     virtual bool Enter(std::string_view name) = 0;
@@ -97,9 +121,11 @@ protected:
     virtual void AssetValue(std::shared_ptr<Asset>& /*asset*/, FindAsset /*find*/) {}
 
     /// Throws a FieldError; a reader adds where it is.
-    [[noreturn]] virtual void Fail(const std::string& problem) const { throw FieldError(problem); }
+    [[noreturn]] virtual void Fail(const std::string& problem) const { throw FieldError(Located(problem)); }
 
 private:
+    /// False, with the failure noted, when `visit` found a value it could not use. It fails before it changes anything.
+    bool TryVisit(const std::function<void()>& visit);
     template <class T>
     void VisitInteger(T& value);
     template <class T>
@@ -143,8 +169,13 @@ template <class T>
 void Fields::VisitInteger(T& value) {
     auto wide = static_cast<int64_t>(value);
     Value(wide);
-    if (!std::in_range<T>(wide)) Fail("the number is out of range");
-    value = static_cast<T>(wide);
+    if (std::in_range<T>(wide)) {
+        value = static_cast<T>(wide);
+        return;
+    }
+    if (!Mends()) Fail("the number is out of range");
+    value = wide < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    Mend(Located(std::to_string(wide) + " is beyond what the field holds, so it is " + std::to_string(value)));
 }
 
 template <class T>
@@ -204,8 +235,22 @@ void Fields::VisitCompound(std::shared_ptr<T>& value) {
 template <class T>
 void Fields::VisitCompound(std::vector<T>& list) {
     const size_t size = BeginList(list.size());
-    if (IsReading()) list = std::vector<T>(size);
-    VisitItems(std::span<T>(list));
+    if (!IsReading() || !Mends()) {
+        if (IsReading()) list = std::vector<T>(size);
+        return VisitItems(std::span<T>(list));
+    }
+    std::vector<T> items;
+    for (size_t i = 0; i < size; ++i) {
+        EnterItem(i);
+        T item{};
+        if (!kCanBeAbsent<T> && !Present(true)) {
+            Mend(Located("an empty item is dropped"));
+        } else if (TryVisit([&] { Visit(item); })) {
+            items.push_back(std::move(item));
+        }
+        Leave();
+    }
+    list = std::move(items);
 }
 
 template <class T, size_t N>
@@ -218,7 +263,11 @@ template <class T>
 void Fields::VisitItems(std::span<T> items) {
     for (size_t i = 0; i < items.size(); ++i) {
         EnterItem(i);
-        Visit(items[i]);
+        if (Mends()) {
+            TryVisit([&] { Visit(items[i]); });
+        } else {
+            Visit(items[i]);
+        }
         Leave();
     }
 }
@@ -239,8 +288,13 @@ void Fields::VisitMap(Map& map) {
     for (const std::string& key : keys) {
         if constexpr (std::integral<Key>) {
             const std::optional<Key> number = ParseNumber<Key>(key);
-            if (!number) Fail("the key '" + key + "' is not a number");
-            (*this)(key, map[*number]);
+            if (number) {
+                (*this)(key, map[*number]);
+            } else if (Mends()) {
+                Mend(Located("the key '" + key + "' is not a number, so its entry is dropped"));
+            } else {
+                Fail("the key '" + key + "' is not a number");
+            }
         } else {
             (*this)(key, map[key]);
         }

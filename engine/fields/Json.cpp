@@ -1,5 +1,8 @@
 #include "engine/fields/Json.h"
 
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -83,6 +86,14 @@ double WidenFloat(float value) {
     return ParseNumber<double>(fmt::format("{}", value)).value_or(value);
 }
 
+std::optional<float> NarrowToFloat(double value) {
+    // Up to half a step beyond the largest float still rounds to it.
+    const double beyond =
+        std::numeric_limits<float>::max() + std::ldexp(1.0, std::numeric_limits<float>::max_exponent - 25);
+    if (!(std::abs(value) < beyond)) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 Json WriteJson(const FieldWalk& walk, JsonStyle style) {
     Json document;
     JsonWriter writer(document, style);
@@ -94,13 +105,15 @@ std::string WriteJsonText(const FieldWalk& walk, JsonStyle style) {
     return DumpJson(WriteJson(walk, style));
 }
 
-void ReadJson(const Json& json, const FieldWalk& walk, JsonStyle style) {
-    JsonReader reader(json, style);
+void ReadJson(const Json& json, const FieldWalk& walk, JsonStyle style, FieldMends* mends) {
+    JsonReader reader(json, style, mends);
     walk(reader);
+    // A mending read takes a record's members one by one, so a foreign object would otherwise pass as a blank record.
+    if (mends && reader.IsMemberless()) throw FieldError("the object holds none of the record's members");
 }
 
-void ReadJsonText(std::string_view text, const FieldWalk& walk, JsonStyle style) {
-    ReadJson(ParseJson(text), walk, style);
+void ReadJsonText(std::string_view text, const FieldWalk& walk, JsonStyle style, FieldMends* mends) {
+    ReadJson(ParseJson(text), walk, style, mends);
 }
 
 }  // namespace Engine

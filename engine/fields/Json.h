@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -25,12 +27,19 @@ Json ParseJson(std::string_view text);
 std::string DumpJson(const Json& json);
 /// The double that is written with the same digits as the float.
 double WidenFloat(float value);
+/// The nearest float, or none beyond the float's range. The largest float, as WidenFloat writes it, is in range.
+std::optional<float> NarrowToFloat(double value);
+
+/// What a mending read put right, one line for each field: where it is and what was wrong with it.
+using FieldMends = std::vector<std::string>;
 
 using FieldWalk = std::function<void(Fields&)>;
 Json WriteJson(const FieldWalk& walk, JsonStyle style);
 std::string WriteJsonText(const FieldWalk& walk, JsonStyle style);
-void ReadJson(const Json& json, const FieldWalk& walk, JsonStyle style);
-void ReadJsonText(std::string_view text, const FieldWalk& walk, JsonStyle style);
+/// Given `mends`, the read mends rather than fails, and notes each mend there. It still fails when the document is
+/// not the kind of value that `walk` reads, or is a record that holds none of its members.
+void ReadJson(const Json& json, const FieldWalk& walk, JsonStyle style, FieldMends* mends = nullptr);
+void ReadJsonText(std::string_view text, const FieldWalk& walk, JsonStyle style, FieldMends* mends = nullptr);
 
 template <class T>
 std::string ToJson(const T& value, JsonStyle style = JsonStyle::Utility) {
@@ -43,6 +52,17 @@ template <class T>
 void FromJsonOverwrite(std::string_view text, T& value, JsonStyle style = JsonStyle::Utility) {
     ReadJsonText(
         text, [&](Fields& fields) { fields.Visit(value); }, style);
+}
+
+/// As FromJsonOverwrite, but one damaged member costs only that member: it keeps its value, and a number beyond its
+/// range is pulled in (see Fields). Throws a FieldError only when the text is malformed, is not an object, or holds
+/// no member of the record; what was mended is given back.
+template <class T>
+FieldMends MendFromJson(std::string_view text, T& value, JsonStyle style = JsonStyle::Utility) {
+    FieldMends mends;
+    ReadJsonText(
+        text, [&](Fields& fields) { fields.Visit(value); }, style, &mends);
+    return mends;
 }
 
 template <class T>

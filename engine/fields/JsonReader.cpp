@@ -12,6 +12,7 @@ bool JsonReader::Enter(std::string_view name) {
     if (!Current().is_object()) return false;
     for (const auto& [key, value] : Current().get_ref<const Json::object_t&>()) {
         if (key != name) continue;
+        mFoundRecordMember |= Depth() == 0;
         mPath.push_back({&value, key});
         return true;
     }
@@ -23,6 +24,7 @@ void JsonReader::EnterItem(size_t index) {
 }
 
 void JsonReader::BeginRecord() {
+    mIsRecord |= Depth() == 0;
     Expect(Current().is_object(), "an object");
 }
 
@@ -47,20 +49,32 @@ void JsonReader::Value(bool& value) {
 void JsonReader::Value(int64_t& value) {
     const Json& json = Current();
     if (!Expect(json.is_number(), "a whole number")) return;
+    bool isBeyond = json.is_number_unsigned() && !std::in_range<int64_t>(json.get<uint64_t>());
     if (json.is_number_float()) {
         const double number = json.get<double>();
-        Expect(number == std::trunc(number) && std::abs(number) < 0x1p63, "a whole number");
-    } else if (json.is_number_unsigned() && !std::in_range<int64_t>(json.get<uint64_t>())) {
-        Fail("the number is out of range");
+        Expect(number == std::trunc(number), "a whole number");
+        isBeyond = std::abs(number) >= 0x1p63;
     }
-    value = json.get<int64_t>();
+    if (!isBeyond) {
+        value = json.get<int64_t>();
+        return;
+    }
+    if (!Mends()) Fail("the number is out of range");
+    const bool isNegative = json.is_number_float() && json.get<double>() < 0;
+    value = isNegative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    Mend(Located(fmt::format("{} is beyond what the field holds, so it is {}", json.dump(), value)));
 }
 
 void JsonReader::Value(float& value) {
     double wide = value;
     Value(wide);
-    if (std::abs(wide) > std::numeric_limits<float>::max()) Fail("the number is out of range");
-    value = static_cast<float>(wide);
+    if (const std::optional<float> narrow = NarrowToFloat(wide)) {
+        value = *narrow;
+        return;
+    }
+    if (!Mends()) Fail("the number is out of range");
+    value = std::copysign(std::numeric_limits<float>::max(), wide);
+    Mend(Located(fmt::format("{} is beyond what the field holds, so it is {}", wide, value)));
 }
 
 void JsonReader::Value(double& value) {
@@ -76,10 +90,10 @@ bool JsonReader::Expect(bool matches, std::string_view what) const {
     return matches;
 }
 
-void JsonReader::Fail(const std::string& problem) const {
+std::string JsonReader::Located(std::string_view problem) const {
     std::string where;
     for (size_t i = 1; i < mPath.size(); ++i) where += (i > 1 ? "." : "") + mPath[i].name;
-    throw FieldError(where.empty() ? problem : fmt::format("{}: {}", where, problem));
+    return where.empty() ? std::string(problem) : fmt::format("{}: {}", where, problem);
 }
 
 }  // namespace Engine

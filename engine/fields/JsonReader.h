@@ -4,12 +4,16 @@
 
 namespace Engine {
 
-/// Fills fields from a parsed document. A null leaves a field as it is, or empties one that can be absent.
+/// Fills fields from a parsed document. A null leaves a field as it is, or empties one that can be absent. Given
+/// `mends`, it mends rather than fails (see Fields), and notes each mend there.
 class JsonReader : public Fields {
 public:
-    JsonReader(const Json& document, JsonStyle style) : mPath{{&document, {}}}, mStyle(style) {}
+    JsonReader(const Json& document, JsonStyle style, FieldMends* mends = nullptr)
+        : mPath{{&document, {}}}, mStyle(style), mMends(mends) {}
 
     bool IsReading() const override { return true; }
+    /// True when the document was read as a record, and none of the record's members was found in it.
+    bool IsMemberless() const { return mIsRecord && !mFoundRecordMember; }
 
 protected:
     bool IsMapper() const override { return mStyle == JsonStyle::Mapper; }
@@ -25,7 +29,9 @@ protected:
     void Value(float& value) override;
     void Value(double& value) override;
     void Value(std::string& value) override;
-    [[noreturn]] void Fail(const std::string& problem) const override;
+    bool Mends() const override { return mMends != nullptr; }
+    void Mend(const std::string& problem) override { mMends->push_back(problem); }
+    std::string Located(std::string_view problem) const override;
 
     const Json& Current() const { return *mPath.back().value; }
     /// Reads the current member from another value, which must outlive the step.
@@ -43,6 +49,9 @@ private:
 
     std::vector<Step> mPath;
     JsonStyle mStyle;
+    FieldMends* mMends;
+    bool mIsRecord = false;
+    bool mFoundRecordMember = false;
 };
 
 }  // namespace Engine

@@ -4,8 +4,10 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <optional>
 #include <variant>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Environment.h"
@@ -22,19 +24,34 @@ namespace {
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
-PreferenceValue ReadPreference(const std::string& key, const Json& json) {
+/// A value that no key can hold as it stands is mended as a damaged field of a record is: a number is pulled into
+/// the range of its type, and anything else is dropped, so that the key reads as its default.
+std::optional<PreferenceValue> ReadPreference(const std::string& key, const Json& json, FieldMends& mends) {
+    constexpr float kLargestFloat = std::numeric_limits<float>::max();
     if (json.is_string()) return json.get<std::string>();
-    if (json.is_number_float() && std::isfinite(json.get<float>())) return json.get<float>();
     if (json.is_null()) return std::numeric_limits<float>::quiet_NaN();  // how JSON writes what is not finite
-    if (json.is_number_integer() && json == json.get<int>()) return json.get<int>();
-    throw FieldError(fmt::format("'{}' is neither a text nor a number that fits.", key));
+    if (json.is_number_float()) {
+        if (const std::optional<float> number = NarrowToFloat(json.get<double>())) return *number;
+        mends.push_back(fmt::format("{}: {} is beyond what a number holds", key, json.dump()));
+        return json.get<double>() < 0 ? -kLargestFloat : kLargestFloat;
+    }
+    if (json.is_number_integer()) {
+        if (json == json.get<int>()) return json.get<int>();
+        mends.push_back(fmt::format("{}: {} is beyond what a whole number holds", key, json.dump()));
+        return json.is_number_unsigned() || json.get<int64_t>() > 0 ? std::numeric_limits<int>::max()
+                                                                    : std::numeric_limits<int>::min();
+    }
+    mends.push_back(fmt::format("{}: {} is neither a text nor a number, so it is dropped", key, json.dump()));
+    return std::nullopt;
 }
 
-PreferenceMap ParsePreferences(const std::string& text) {
+PreferenceMap ParsePreferences(const std::string& text, FieldMends& mends) {
     const Json json = ParseJson(text);
     if (!json.is_object()) throw FieldError("It is not a JSON object.");
     PreferenceMap values;
-    for (const auto& [key, value] : json.items()) values[key] = ReadPreference(key, value);
+    for (const auto& [key, value] : json.items()) {
+        if (std::optional<PreferenceValue> taken = ReadPreference(key, value, mends)) values[key] = std::move(*taken);
+    }
     return values;
 }
 
@@ -50,7 +67,22 @@ std::string FormatPreferences(const PreferenceMap& values) {
 class PreferenceStore {
 public:
     PreferenceStore() {
-        mFile.Load([this](const std::string& text) { mValues = ParsePreferences(text); });
+        FieldMends mends;
+        std::string mended;
+        mFile.Load([&](const std::string& text) {
+            mends.clear();
+            mValues = ParsePreferences(text, mends);
+            mended = text;
+        });
+        if (mends.empty()) return;
+        // The mended values are written back at once, and what the file held is kept for whoever wants it back.
+        mChanged = true;
+        try {
+            Log::Warning("The damaged values of '{}' are mended ({}). The file as it was is kept as '{}'.",
+                         Preferences::kPath, fmt::join(mends, "; "), mFile.KeepAside(mended));
+        } catch (const FileError& error) {
+            Log::Warning("{}", error.what());
+        }
     }
 
     /// Whatever was changed while the run shut down. By now nobody listens to the log.

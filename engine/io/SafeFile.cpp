@@ -1,5 +1,6 @@
 #include "engine/io/SafeFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <system_error>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 
 namespace Engine {
@@ -112,12 +114,35 @@ bool SafeFile::TryLoad(const std::function<void(const std::string&)>& parse) con
 }
 
 std::string SafeFile::SetAside() const {
-    std::string aside = fmt::format("{}{}", mPath, kDamagedSuffix);
-    for (int number = 2; SafeFile(aside).Exists(); ++number) {
-        aside = fmt::format("{}{}{}", mPath, kDamagedSuffix, number);
+    return Aside([&](const std::string& aside) { Files::Move(mPath, aside); });
+}
+
+std::string SafeFile::KeepAside(std::string_view content) const {
+    return Aside([&](const std::string& aside) { SafeFile(aside).Replace(content); });
+}
+
+std::string SafeFile::Aside(const std::function<void(const std::string&)>& put) const {
+    const std::string prefix = mReal.filename().string().append(kDamagedSuffix);
+    std::vector<int> numbers;
+    std::error_code countsAsEmpty;
+    for (const auto& entry : std::filesystem::directory_iterator(mReal.parent_path(), countsAsEmpty)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view number = std::string_view(name).substr(prefix.size());
+        if (number.empty()) numbers.push_back(1);
+        if (const std::optional<int> parsed = ParseNumber<int>(number); parsed && *parsed > 1)
+            numbers.push_back(*parsed);
     }
-    Files::Move(mPath, aside);
-    return aside;
+    const auto nameOf = [&](int number) {
+        return number == 1 ? fmt::format("{}{}", mPath, kDamagedSuffix)
+                           : fmt::format("{}{}{}", mPath, kDamagedSuffix, number);
+    };
+    const int next = numbers.empty() ? 1 : std::ranges::max(numbers) + 1;
+    put(nameOf(next));
+    for (const int number : numbers) {
+        if (number <= next - kAsideKept) Files::Delete(nameOf(number));
+    }
+    return nameOf(next);
 }
 
 bool SafeFile::Exists() const {

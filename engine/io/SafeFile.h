@@ -16,6 +16,8 @@ class SafeFile {
 public:
     static constexpr std::string_view kPreviousSuffix = ".previous";
     static constexpr std::string_view kDamagedSuffix = ".damaged";
+    /// How many files are kept aside: the latest ones, which have the highest numbers after the suffix.
+    static constexpr int kAsideKept = 3;
 
     /// By its device path.
     explicit SafeFile(std::string_view path);
@@ -30,6 +32,8 @@ public:
     bool Load(const std::function<void(const std::string&)>& parse) const;
     /// Moves the file to a name that nothing has, so that it is never overwritten. Gives that name.
     std::string SetAside() const;
+    /// As SetAside, for what the file held before a reader mended it.
+    std::string KeepAside(std::string_view content) const;
 
     /// For tests: from now on, and at most until the run ends, that step of every write fails as on a full disk. It
     /// succeeds the first times that are asked for: a write syncs the file and then its folder, and Save renames twice.
@@ -40,6 +44,8 @@ private:
     bool Exists() const;
     bool TryLoad(const std::function<void(const std::string&)>& parse) const;
     void Store(std::string_view content, bool keepPrevious) const;
+    /// Puts something aside under the next name, and forgets the oldest beyond kAsideKept.
+    std::string Aside(const std::function<void(const std::string&)>& put) const;
 
     std::string mPath;
     std::filesystem::path mReal;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -54,6 +55,7 @@ void DrawList::Clear() {
     mPoints.clear();
     mPieceIndices.clear();
     mPieces.clear();
+    mTraces.clear();
     mKinds.clear();
     mPlanner.Clear();
     mBatches.clear();
@@ -77,8 +79,10 @@ void DrawList::Add(const Geometry& geometry, const Mat4& localToWorld, const Pai
     } else {
         AddWhole(geometry, firstPoint);
     }
-    mPieces.push_back({firstIndex, static_cast<uint32_t>(mPieceIndices.size()) - firstIndex, KindOf(paint)});
-    mPlanner.Add(shown, mPieces.back().kind);
+    const int kind = KindOf(paint);
+    mPieces.push_back({firstIndex, static_cast<uint32_t>(mPieceIndices.size()) - firstIndex, kind});
+    mTraces.push_back({shown, ContentOf(firstPoint, firstIndex), mKinds[kind].texture, mKinds[kind].material});
+    mPlanner.Add(shown, kind);
 }
 
 Rect DrawList::AddPoints(const Geometry& geometry, const Mat4& localToWorld, const Paint& paint) {
@@ -146,16 +150,37 @@ int DrawList::KindOf(const Paint& paint) {
     return static_cast<int>(mKinds.size()) - 1;
 }
 
+uint64_t DrawList::ContentOf(uint32_t firstPoint, uint32_t firstIndex) const {
+    static_assert(sizeof(Point) % sizeof(uint32_t) == 0 && std::has_unique_object_representations_v<Color32>);
+    uint64_t hash = 0;
+    for (auto point = mPoints.begin() + firstPoint; point != mPoints.end(); ++point) {
+        std::array<uint32_t, sizeof(Point) / sizeof(uint32_t)> words{};
+        std::memcpy(words.data(), &*point, sizeof(Point));
+        for (size_t i = 0; i + 1 < words.size(); i += 2) hash = MixHash(hash, uint64_t{words[i]} << 32 | words[i + 1]);
+        if (words.size() % 2 != 0) hash = MixHash(hash, words.back());
+    }
+    for (auto index = mPieceIndices.begin() + firstIndex; index != mPieceIndices.end(); ++index) {
+        hash = MixHash(hash, *index - firstPoint);
+    }
+    return hash;
+}
+
 void DrawList::Finish() {
     int kind = -1;
     for (const int number : mPlanner.Plan()) {
         const Piece& piece = mPieces[number];
+        const Rect& bounds = mTraces[number].bounds;
         if (std::exchange(kind, piece.kind) != piece.kind) {
-            mBatches.emplace_back(mKinds[kind]).firstIndex = static_cast<uint32_t>(mIndices.size());
+            Batch& batch = mBatches.emplace_back(mKinds[kind]);
+            batch.firstIndex = static_cast<uint32_t>(mIndices.size());
+            batch.bounds = bounds;
         }
         const auto first = mPieceIndices.begin() + piece.firstIndex;
         mIndices.insert(mIndices.end(), first, first + piece.indexCount);
-        mBatches.back().indexCount += piece.indexCount;
+        Batch& batch = mBatches.back();
+        batch.indexCount += piece.indexCount;
+        batch.bounds =
+            Rect::FromCorners(glm::min(batch.bounds.Min(), bounds.Min()), glm::max(batch.bounds.Max(), bounds.Max()));
     }
 }
 

@@ -44,6 +44,18 @@ public:
         Material* material = nullptr;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        /// Around all its triangles, in clip space.
+        Rect bounds;
+    };
+
+    /// What one Add left in the list: enough to tell whether it draws the same as one of another list.
+    struct Trace {
+        /// As far as it is shown, in clip space.
+        Rect bounds;
+        /// Of its points and triangles, which hold its place, colours, clipping and blending.
+        uint64_t content = 0;
+        Texture* texture = nullptr;
+        Material* material = nullptr;
     };
 
     /// Draws over everything added before.
@@ -57,6 +69,8 @@ public:
     std::span<const Point> Points() const { return mPoints; }
     std::span<const uint32_t> Indices() const { return mIndices; }
     std::span<const Batch> Batches() const { return mBatches; }
+    /// In the order of the Adds, which is the order in which they cover each other.
+    std::span<const Trace> Traces() const { return mTraces; }
 
 private:
     /// One Add: a run of mPieceIndices.
@@ -72,11 +86,13 @@ private:
     void AddClipped(const Geometry& geometry, uint32_t firstPoint, const Rect& clip);
     Rect ToClipSpace(const Rect& world) const;
     int KindOf(const Paint& paint);
+    uint64_t ContentOf(uint32_t firstPoint, uint32_t firstIndex) const;
 
     Mat4 mWorldToClip{1};
     std::vector<Point> mPoints;
     std::vector<uint32_t> mPieceIndices;
     std::vector<Piece> mPieces;
+    std::vector<Trace> mTraces;
     /// An empty batch for each pair of texture and material in use.
     std::vector<Batch> mKinds;
     BatchPlanner mPlanner;

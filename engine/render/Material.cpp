@@ -29,13 +29,6 @@ struct MaterialFile {
     }
 };
 
-template <class Parameters, class Value>
-void SetParameter(Parameters& parameters, std::string_view name, Value value) {
-    auto found = parameters.find(name);
-    if (found == parameters.end()) found = parameters.emplace(name, Value()).first;
-    if (std::exchange(found->second, value) != value) Revision::TouchPicture();
-}
-
 }  // namespace
 
 Material::Material(std::shared_ptr<Shader> shader, std::string name)
@@ -62,6 +55,15 @@ std::shared_ptr<Material> Material::Find(std::string_view name) {
     return Assets::Load<Material>(fmt::format("{}{}{}", Assets::kResources, name, kExtension));
 }
 
+template <class Parameters, class Value>
+void Material::SetParameter(Parameters& parameters, std::string_view name, Value value) {
+    auto found = parameters.find(name);
+    if (found == parameters.end()) found = parameters.emplace(name, Value()).first;
+    if (std::exchange(found->second, value) == value) return;
+    mRevision = Revision::NewContent();
+    Revision::TouchPicture();
+}
+
 Vec4 Material::GetVector(std::string_view name) const {
     const auto found = mValues.find(name);
     return found != mValues.end() ? found->second : Vec4();
@@ -78,6 +80,14 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     SetParameter(mTextures, name, std::move(texture));
+}
+
+uint64_t Material::ContentRevision() const {
+    uint64_t revision = mRevision;
+    for (const auto& [name, texture] : mTextures) {
+        if (texture) revision = MixHash(revision, texture->ContentRevision());
+    }
+    return revision;
 }
 
 void Material::Prefetch() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/io/Asset.h"
+#include "engine/scene/Revision.h"
 
 namespace Engine {
 
@@ -41,16 +42,25 @@ public:
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> MainTexture() const { return GetTexture(kMainTexture); }
+    /// By their names; a null one stands for white.
+    const std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Textures() const { return mTextures; }
     void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
+
+    /// Changes whenever what it draws does, its textures' content included.
+    uint64_t ContentRevision() const;
 
     void Prefetch() override;
     bool IsReady() const override;
     void Wait() override;
 
 private:
+    template <class Parameters, class Value>
+    void SetParameter(Parameters& parameters, std::string_view name, Value value);
+
     std::shared_ptr<Shader> mShader;
     std::map<std::string, Vec4, std::less<>> mValues;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> mTextures;
+    uint64_t mRevision = Revision::NewContent();
 };
 
 }  // namespace Engine

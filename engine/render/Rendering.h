@@ -17,6 +17,10 @@ public:
 struct RenderStats {
     /// Captures included.
     int64_t framesDrawn = 0;
+    /// Only those that the display showed.
+    int64_t framesShown = 0;
+    /// In all frames drawn, by the pixels of their pictures: whole ones, or the parts that were painted again.
+    int64_t pixelsPainted = 0;
     // Of the picture drawn last.
     int drawCalls = 0;
     int triangles = 0;

@@ -102,6 +102,7 @@ void Texture::Update(const PixelRect& area, const uint8_t* rows, int pitch) {
         std::copy_n(rows, area.width * size, mPixels.Row(area.y + y) + area.x * size);
     }
     mChanged = mChanged.IsEmpty() ? area : RectAroundBoth(mChanged, area);
+    mRevision = Revision::NewContent();
     Revision::TouchPicture();
 }
 
@@ -145,6 +146,7 @@ bool Texture::IsDecoding() const {
 
 void Texture::TakeDecoded() {
     if (!mDecoding.valid()) return;
+    mRevision = Revision::NewContent();
     try {
         mPixels = mDecoding.get();
     } catch (const AssetError& error) {

@@ -6,6 +6,7 @@
 
 #include "engine/io/Asset.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Revision.h"
 
 namespace Engine {
 
@@ -42,6 +43,9 @@ public:
     Bitmap ReadPixels() const;
     std::string EncodePng() const { return ReadPixels().EncodePng(); }
 
+    /// Differs from that of every other texture, and changes whenever what it shows does.
+    uint64_t ContentRevision() const { return mRevision; }
+
     void Prefetch() override;
     bool IsReady() const override;
     /// For a prefetched file: blocks until it is decoded.
@@ -75,6 +79,7 @@ private:
     std::future<Bitmap> mDecoding;
     std::string mFailure;
     std::shared_ptr<GlTexture> mGl;
+    uint64_t mRevision = Revision::NewContent();
 };
 
 }  // namespace Engine

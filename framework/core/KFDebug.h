@@ -23,6 +23,10 @@ public:
         std::string_view text;
     };
 
+    /// Text colours for a console's dark and light themes. The log writes no colour, so nothing reads them.
+    static constexpr std::string_view blackTheme = "FFFFFF";
+    static constexpr std::string_view lightTheme = "000000";
+
     /// The gate: the custom value "ShowAllLog" or the platform's debug flag. Closed until both components are known.
     static bool IsDeBug();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
         : EventType(eventType), UserData(std::move(userData)), m_eventId(eventId) {}
 
     static App::Pooled<KFEventArgs> Create(int eventId, std::string_view eventType, std::any userData);
+    /// No channel is renamed, so the map stays empty and every id is its own.
+    static inline const std::map<int, int> m_myEventId;
     static int GetEventId(int id) { return id; }
 
     int Id() const override { return m_eventId; }

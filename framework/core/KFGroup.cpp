@@ -4,18 +4,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
-#include "framework/core/text/FormatArg.h"
+#include "framework/core/json/ObjectConvert.h"
 
 namespace KF {
 namespace {
-
-std::string GroupText(const std::any& data) {
-    if (const auto* text = std::any_cast<const char*>(&data)) return *text;
-    if (const auto* number = std::any_cast<int>(&data)) return ToText(*number);
-    if (const auto* number = std::any_cast<float>(&data)) return ToText(*number);
-    if (const auto* flag = std::any_cast<bool>(&data)) return ToText(*flag);
-    return std::any_cast<std::string>(data);
-}
 
 template <class T>
 std::shared_ptr<T> GroupAsset(const std::any& data) {
@@ -34,7 +26,7 @@ Engine::Handle<Engine::Node> GroupNode(const std::any& data) {
 KFGroup::KFGroup(DataType type, std::string name, const std::any& data, std::string tooltip)
     : Name(std::move(name)), Tooltip(std::move(tooltip)), m_Type(type) {
     switch (type) {
-        case DataType::String: StrValue = GroupText(data); break;
+        case DataType::String: StrValue = ObjectConvert::toString(data); break;
         case DataType::Font: Font = GroupAsset<Engine::Font>(data); break;
         case DataType::Sprite: Sprite = GroupAsset<Engine::Sprite>(data); break;
         case DataType::Int: Int = std::any_cast<int>(data); break;

@@ -25,7 +25,8 @@ public:
     }
 
     KFGroup() = default;
-    /// A font or sprite of another type leaves the cell empty; any other mismatch throws std::bad_any_cast.
+    /// A text cell takes any value's text. A font or sprite of another type leaves the cell empty; any other mismatch
+    /// throws std::bad_any_cast.
     KFGroup(DataType type, std::string name, const std::any& data, std::string tooltip = {});
 
     DataType Type() const { return m_Type; }

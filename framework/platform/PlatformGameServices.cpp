@@ -95,7 +95,7 @@ void PlatformComponentBase::LocalUserAuthenticate(std::function<void()> callback
     try {
         Social::Authenticate(std::move(onDone));
     } catch (const std::exception&) {
-        KFDebug::LogD("game center Authentication error");
+        KFDebug::Error("game center Authentication error");
     }
 }
 

@@ -40,7 +40,7 @@ void ShowSprite(const OnImageLoadTask& task, const std::shared_ptr<Sprite>& spri
         if (!task.SetNativeSize) task.Renderer->SetSize(size);
     }
     if (Component* element = ElementOf(task)) element->SetEnabled(true);
-    if (task.SpriteCallback) Guarded([&] { task.SpriteCallback(sprite); });
+    if (task.SpriteCallback) task.SpriteCallback(sprite);
 }
 
 /// True when it is the first to wait for that asset, and so has to start the load.
@@ -77,9 +77,13 @@ void RequestFromAtlas(OnImageLoadTask task, std::string_view caller, std::string
     if (!element) return KFDebug::Error(fmt::format("{} obj is null,{}-{}", caller, atlasPath, task.AtlasImageName));
     CancelPending(*element);
 
+    const auto& sprites = Caches().SpriteDict;
     const auto& atlases = Caches().AtlasDict;
     if (atlasPath.empty() && task.AtlasImageName.empty()) {
         ShowSprite(task, nullptr);
+    } else if (const auto sprite = sprites.find(FormatImagePath(atlasPath, task.AtlasImageName));
+               sprite != sprites.end()) {
+        ShowSprite(task, std::shared_ptr(sprite->second));
     } else if (const auto atlas = atlases.find(atlasPath); atlas != atlases.end()) {
         ShowFromAtlas(task, *atlas->second, atlasPath);
     } else if (JoinQueue(std::string(atlasPath), std::move(task))) {
@@ -94,7 +98,7 @@ void RequestSingle(OnImageLoadTask task, std::string_view caller, const std::str
 
     const auto& sprites = Caches().SpriteDict;
     if (const auto sprite = sprites.find(imagePath); sprite != sprites.end()) {
-        ShowSprite(task, std::shared_ptr(sprite->second));
+        Guarded([&] { ShowSprite(task, std::shared_ptr(sprite->second)); });
     } else if (JoinQueue(imagePath, std::move(task))) {
         LoadSprite(imagePath, pathStyle);
     }
@@ -226,7 +230,14 @@ void LoadSprite(const std::string& imagePath, PathStyle pathStyle) {
     const auto onLoaded = [imagePath](const std::shared_ptr<Texture>& texture) {
         const std::shared_ptr<Sprite> sprite = Sprite::Create(texture);
         Caches().SpriteDict[imagePath] = sprite;
-        ServeQueue(imagePath, [&](const OnImageLoadTask& task) { ShowSprite(task, sprite); });
+        ServeQueue(imagePath, [&](const OnImageLoadTask& task) {
+            try {
+                ShowSprite(task, sprite);
+            } catch (const std::exception& failure) {
+                Log::Error("asset:{1}\nasset as Sprite:{2}\n UpdataImageError = {0}", failure.what(), texture->Name(),
+                           sprite->Name());
+            }
+        });
     };
     LoadUIAsset<Texture>("Image", imagePath, SinglePictureAsset(imagePath, pathStyle), onLoaded);
 }

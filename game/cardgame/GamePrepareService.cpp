@@ -50,8 +50,15 @@ void PushPrepareEvent(std::string_view key) {
 void GamePrepareService::ToConnectService(int retry) {
     if (retry == 0) StartConnecting();
 
-    const auto onAnswer = [this, retry, waits = Owner(mWaits)](CallBackStatus status, const std::any& /*reply*/) {
-        if (waits) OnProbeAnswered(status == CallBackStatus::CALL_SUCCESS, retry);
+    // A probe that outlives its screen is still counted; only the screen's next step is dropped with it.
+    const auto onAnswer = [this, retry, self = Owner(*this), waits = Owner(mWaits)](CallBackStatus status,
+                                                                                    const std::any& /*reply*/) {
+        const bool succeed = status == CallBackStatus::CALL_SUCCESS;
+        if (waits) {
+            OnProbeAnswered(succeed, retry);
+        } else if (self) {
+            ReportConnectResult(succeed, retry);
+        }
     };
     const auto probe = std::make_shared<NetData>("ConnectService", nullptr, onAnswer, false, true, true);
     probe->UrlStr = ProbeUrl(retry);
@@ -90,6 +97,11 @@ void GamePrepareService::OnProbeAnswered(bool succeed, int retry) {
 }
 
 void GamePrepareService::OnConnectFinish(bool succeed, int retry) {
+    ReportConnectResult(succeed, retry);
+    counter.Cancel();
+}
+
+void GamePrepareService::ReportConnectResult(bool succeed, int retry) {
     StatisticsService& statistics = StatisticsService::Instance();
     statistics.OnEvent(succeed ? StatId::kConnectSuccess : StatId::kConnectFailure);
     for (const int event : {StatId::kConnectResultTotal, StatId::kConnectResult}) {
@@ -99,7 +111,6 @@ void GamePrepareService::OnConnectFinish(bool succeed, int retry) {
         statistics.SetParam("network", ReachabilityName());
         statistics.OnEvent(event);
     }
-    counter.Cancel();
 }
 
 void GamePrepareService::ToMatch() {

@@ -16,7 +16,7 @@ public:
     void ToConnectService(int retry);
     /// Ends with GP_MatchSuccess.
     void ToMatch();
-    /// Drops the waits under way and closes the veil.
+    /// Drops the waits under way and closes the veil. A probe under way is still counted when it answers.
     void Cancel();
     bool HoldsVeil() const { return connectingFormSerialId.has_value(); }
 
@@ -25,6 +25,7 @@ private:
     void ReportProgress(float seconds);
     void OnProbeAnswered(bool succeed, int retry);
     void OnConnectFinish(bool succeed, int retry);
+    void ReportConnectResult(bool succeed, int retry);
     void OpenVeil();
     void CloseVeil();
 

@@ -38,9 +38,10 @@ protected:
     virtual void Read(float& value) = 0;
     virtual void Read(bool& value) = 0;
     virtual void Read(std::string& value) = 0;
+    /// One cell of numbers that "," or "|" separate.
+    virtual void Read(std::vector<int>& values);
 
 private:
-    void Read(std::vector<int>& values);
     [[noreturn]] static void Fail(std::string_view column, const std::runtime_error& error);
 };
 

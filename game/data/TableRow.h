@@ -17,13 +17,18 @@ public:
         return ReadFrom(BinaryRowReader(dataRowBytes));
     }
 
+    /// Every column, the id first, in the order of the file. A reader that only looks sees the row's cells.
+    void VisitColumns(RowReader& columns) {
+        columns("Id", this->m_Id);
+        ListColumns(columns);
+    }
+
 private:
     /// The columns after the id, in the order of the file.
     virtual void ListColumns(RowReader& columns) = 0;
 
     bool ReadFrom(RowReader&& columns) {
-        columns("Id", this->m_Id);
-        ListColumns(columns);
+        VisitColumns(columns);
         return true;
     }
 };

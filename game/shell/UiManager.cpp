@@ -51,11 +51,10 @@ bool UiManager::ShowNameForm() {
     return true;
 }
 
-void UiManager::OfferFreeGold() {
-    Tweens::Delay(this, 0.5f, [this] {
-        const bool hasBonus = PlayerService::Instance().Data.TodayGetBonue() < PlayerService::kDailyBonusCount;
-        OpenForm(hasBonus ? UIFormId::BonusForm : UIFormId::RouletteForm);
-    });
+void UiManager::OfferFreeGold(Engine::Owner asker) {
+    const bool hasBonus = PlayerService::Instance().Data.TodayGetBonue() < PlayerService::kDailyBonusCount;
+    Tweens::Delay(asker ? asker : Engine::Owner(this), 0.5f,
+                  [hasBonus] { Instance().OpenForm(hasBonus ? UIFormId::BonusForm : UIFormId::RouletteForm); });
 }
 
 void UiManager::ShowRecord() {

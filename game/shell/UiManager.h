@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/time/Routine.h"
 #include "framework/core/KFInstance.h"
 #include "game/cardgame/GameRoundResultFormType.h"
@@ -38,9 +39,9 @@ public:
     void ShowTips(std::string tips);
     /// Asks for a name when the player has none; false when they have one.
     bool ShowNameForm();
-    /// Where a player who is short of gold is sent, half a second after the tip: to the daily bonus while it lasts,
-    /// and then to the wheel.
-    void OfferFreeGold();
+    /// Where a player who is short of gold is sent, half a second after the tip: to the daily bonus while it lasts at
+    /// the tap, and then to the wheel. Nothing opens once `asker` is gone; without one, it always opens.
+    void OfferFreeGold(Engine::Owner asker = {});
 
     /// Opens the try-out of the played-cards record; the bid screen waits for it.
     void ShowRecord();

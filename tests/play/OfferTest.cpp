@@ -79,7 +79,7 @@ TEST_F(OfferTest, TheRecordsTryOutStartsByItselfHoldsTheBidBackAndRunsOut) {
     Tap("GameForm/BtnRecord");
     ExpectPresentable();
     EXPECT_EQ(TextOf("RecordBuyForm/AdFreeText"), "1 min free");
-    EXPECT_EQ(TextOf("RecordBuyForm/BuyText"), "$1.99 / month");
+    EXPECT_EQ(TextOf("RecordBuyForm/BuyText"), "$1.99/month");
 
     Tap("RecordBuyForm/Buy");
     EXPECT_TRUE(IsOpen("IAPConfirmForm"));

@@ -156,6 +156,20 @@ TEST_F(ResultsTest, ASheetOpenedByHandFollowsTheGameToItsEnd) {
     EXPECT_EQ(UiManager::Instance().ResultFormType, GameRoundResultFormType::GameEnd);
 }
 
+TEST_F(ResultsTest, ASheetClosedAsTheGameEndsStillLeadsToTheFinalOne) {
+    SitDown();
+    PlayToLastTrick(3);
+    Tap("GameForm/BtnResult");
+    for (int frame = 0; Service().GetGameState() != GameState::GS_End; ++frame) {
+        ASSERT_LT(frame, 1000);
+        Wait(0.01);
+    }
+    UiManager::Instance().CloseForm(UIFormId::GameRoundResultForm);
+    Until("RewardForm");
+    EXPECT_THAT(State()["forms"], ElementsAre("GuideForm", "GameForm", "GameRoundFinalResultForm", "RewardForm"));
+    EXPECT_EQ(UiManager::Instance().ResultFormType, GameRoundResultFormType::GameEnd);
+}
+
 TEST_F(ResultsTest, TheFinalSheetDismissesAnOpenQuestion) {
     SitDown();
     PlayToLastTrick(3);

@@ -107,6 +107,26 @@ TEST_F(ShellTest, FormsSortByDepthFadeOutAndCanBeCancelled) {
     EXPECT_FALSE(IsOpen("ConnectNetworkForm"));
 }
 
+TEST_F(ShellTest, TheGoldStripComesDownWhenTheHomeScreenCloses) {
+    constexpr int kRaisedGoldOrder = 260;
+    Start();
+    UiManager& ui = UiManager::Instance();
+    const auto& gold = ui.GetForm(UIFormId::HomeForm)->GetNode().At<Canvas>("NodeTop/GoldNode");
+    const auto push = [](const char* key) { KFNotification::PushNow(nullptr, Notification::EventId_Home_Gold, key); };
+    push(Notification::Home_Gold_ShowAssetDepth);
+    push(Notification::Home_Gold_ShowAssetDepth);
+    EXPECT_EQ(gold.SortingOrder(), kRaisedGoldOrder);
+
+    ui.CloseForm(UIFormId::HomeForm);
+    Wait(0.5);
+    ui.OpenForm(UIFormId::HomeForm);
+    Wait(0.5);
+    EXPECT_LT(gold.SortingOrder(), kRaisedGoldOrder) << "nothing is left to let it down";
+    push(Notification::Home_Gold_ShowAssetDepth);
+    push(Notification::Home_Gold_ResetAssetDepth);
+    EXPECT_LT(gold.SortingOrder(), kRaisedGoldOrder);
+}
+
 TEST_F(ShellTest, TheThirdGroupShowsOneFormAndIsFreedByACancelledOne) {
     Start();
     UiManager& ui = UiManager::Instance();
@@ -231,6 +251,9 @@ TEST_F(ShellTest, BothDictionaryFormsTakeOnlyTheCurrentLanguage) {
 TEST_F(ShellTest, MusicStartsMutedAndTheSwitchesLast) {
     Start();
     EXPECT_FALSE(SoundExtension::PlaySound(SoundId::kTableMusic));
+    EXPECT_TRUE(SoundExtension::PlaySound(SoundId::kClick));
+    EXPECT_FALSE(SoundExtension::PlaySound(SoundId::kClick)) << "a button and its action ask in the same frame";
+    Wait(0.1);
     EXPECT_TRUE(SoundExtension::PlaySound(SoundId::kClick));
     SoundExtension::Mute("Music", false);
     SoundExtension::Mute("Sound", true);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/renderers/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/platform/records/KFAdData.h"
@@ -239,12 +240,20 @@ TEST_F(ShopTest, TwoClicksBeforeTheScreenAnswersChargeOnce) {
 }
 
 TEST_F(ShopTest, APlayerShortOfGoldIsSentToTheBonusAndThenToTheWheel) {
+    Start();
+    auto& asker = Engine::Node::Create("Asker");
+    UiManager::Instance().OfferFreeGold(&asker);
+    asker.Destroy();
+    Wait(1);
+    EXPECT_FALSE(IsOpen("BonusForm")) << "the tap came from something that is gone";
+
     for (const auto& [claims, form] : {std::pair(4, "BonusForm"), std::pair(5, "RouletteForm")}) {
         Start();
         PlayerService::Instance().Data.SetTodayGetBonue(claims);
         OpenTab(kTablesTab);
         Tap("BigShopForm/3/BuyButton");
-        EXPECT_EQ(Until("BonusForm RouletteForm"), form);
+        PlayerService::Instance().Data.SetTodayGetBonue(claims + 1);
+        EXPECT_EQ(Until("BonusForm RouletteForm"), form) << "as it was at the tap";
         EXPECT_EQ(Gold(), 40000);
     }
 }

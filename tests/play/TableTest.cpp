@@ -166,6 +166,33 @@ TEST_F(TableTest, AutoPlayIsOfferedOnceTheBidIsMadeAndPlaysUntilItIsSwitchedOff)
     EXPECT_FALSE(Game().AutoDiscard());
 }
 
+TEST_F(TableTest, TheSeatsShowOnlyWhatTheGameTookAndOneComputerLightAtATime) {
+    Start();
+    StartLocalGame();
+    const auto light = [&](int seat) {
+        return IsShown(fmt::format("GameForm/Player{}/NodePlayer/HeadNode/ImgLight", seat + 1));
+    };
+    PushGameEvent(Notification::GameChangeScore, SeatValue(ChairID::Down, kHandSize));
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("GameForm/AutoBtn")) << "a trick counted before play belongs to no deal of this screen";
+
+    ConfirmBid();
+    WaitForTurn();
+    const std::string shown = TextOf("GameForm/Player3/NodePlayer/ImgScoreBg");
+    PushGameEvent(Notification::GameBid, SeatValue(ChairID::Up, 9));
+    Wait(0.1);
+    EXPECT_EQ(TextOf("GameForm/Player3/NodePlayer/ImgScoreBg"), shown) << "the game refused that bid";
+
+    // A seat that has dropped out plays at once and has no countdown to put its light out.
+    PushGameEvent(Notification::GameDiscardCountdown, ThinkTime(ChairID::Right, 0));
+    Wait(0.1);
+    EXPECT_TRUE(light(ChairID::Right));
+    PushGameEvent(Notification::GameDiscardCountdown, ThinkTime(ChairID::Up, 1));
+    Wait(0.1);
+    EXPECT_FALSE(light(ChairID::Right));
+    EXPECT_TRUE(light(ChairID::Up));
+}
+
 TEST_F(TableTest, WithoutANetworkTheAutoPlayButtonOnlyOpensANotice) {
     Configure(R"({"network": "none", "shell": {"remoteConfig": {"auto_btn_show_bool": "true"}}})");
     StartFirstTurn();

@@ -15,6 +15,7 @@
 #include "game/services/StatisticsService.h"
 #include "game/services/missions/MissionService.h"
 #include "game/services/player/PlayerService.h"
+#include "tests/play/KeptPicture.h"
 #include "tests/support/PlayTest.h"
 #include "tools/drive/Inspector.h"
 
@@ -393,7 +394,7 @@ TEST_P(TourTest, IsPresentable) {
     EXPECT_THAT(mSeenForms, testing::IsSupersetOf(leg.forms));
 }
 
-std::string TourName(const testing::TestParamInfo<TourTest::ParamType>& test) {
+std::string TourName(const testing::TestParamInfo<std::tuple<TourLeg, TourScreen>>& test) {
     const auto& [leg, screen] = test.param;
     return fmt::format("{}_{}x{}", leg.name, screen.first, screen.second);
 }
@@ -402,6 +403,38 @@ INSTANTIATE_TEST_SUITE_P(Legs, TourTest,
                          testing::Combine(testing::ValuesIn(kTourLegs),
                                           testing::Values(TourScreen(1280, 720), TourScreen(1600, 720),
                                                           TourScreen(1920, 1080), TourScreen(1280, 800))),
+                         TourName);
+
+/// Every frame, painted in parts over the picture kept from the frame before, as a window does, is exactly the one
+/// painted whole.
+class KeptPictureTest : public Tour, public testing::WithParamInterface<std::tuple<TourLeg, TourScreen>> {
+protected:
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        // The graphics driver is all of its time, and it is not instrumented.
+        GTEST_SKIP() << "Only in an optimised build.";
+#endif
+        std::tie(mOptions.width, mOptions.height) = std::get<TourScreen>(GetParam());
+        WatchFrames([this] { mPicture.Check(); });
+    }
+
+    void TearDown() override {
+        if (!IsSkipped()) {
+            EXPECT_GT(mPicture.PixelsPaintedInParts(), 0) << "Nothing was painted in parts.";
+        }
+        Tour::TearDown();
+    }
+
+    Testing::KeptPicture mPicture;
+};
+
+TEST_P(KeptPictureTest, IsTheWholeOne) {
+    (this->*std::get<TourLeg>(GetParam()).walk)();
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, KeptPictureTest,
+                         testing::Combine(testing::ValuesIn(kTourLegs),
+                                          testing::Values(TourScreen(1280, 720), TourScreen(1600, 720))),
                          TourName);
 
 TEST_F(Tour, MissesNoForm) {

@@ -30,6 +30,11 @@ void PlayTest::Configure(std::string_view json) {
     mOptions.config = Desktop::SceneConfig::Parse(json);
 }
 
+void PlayTest::WatchFrames(std::function<void()> watcher) {
+    mWatcher = std::move(watcher);
+    if (mDriver) mDriver->WatchFrames(mWatcher);
+}
+
 void PlayTest::QuitGame() {
     if (!mDriver) return;
     mDriver->Execute("quit");
@@ -41,6 +46,7 @@ void PlayTest::Launch() {
     QuitGame();
     mTrace.clear();
     mDriver = std::make_unique<Drive::Driver>(mOptions);
+    if (mWatcher) mDriver->WatchFrames(mWatcher);
 }
 
 void PlayTest::Start() {
@@ -202,6 +208,23 @@ std::vector<std::string> PlayTest::TakeShownAds() {
     return placements;
 }
 
+void PlayTest::ExpectClearOfTheEdges(const Json& control) const {
+    // The hand is held up from the bottom edge, as a fan of real cards would be.
+    if (control["path"].get<std::string>().starts_with("GameForm/HandCards/")) return;
+    const auto [x, y, width, height] = control["rect"].get<std::array<double, 4>>();
+    // The margin is measured on the canvas, which is 720 high at any size of the screen.
+    const double margin = kEdgeMargin * mOptions.height / 720 - 0.5;
+    // A veil or a backdrop spans the screen; it has no edge of its own.
+    if (width < mOptions.width - 1) {
+        EXPECT_GE(x, margin) << "Too near the left edge: " << control;
+        EXPECT_LE(x + width, mOptions.width - margin) << "Too near the right edge: " << control;
+    }
+    if (height < mOptions.height - 1) {
+        EXPECT_GE(y, margin) << "Too near the bottom edge: " << control;
+        EXPECT_LE(y + height, mOptions.height - margin) << "Too near the top edge: " << control;
+    }
+}
+
 void PlayTest::ExpectPresentable() {
     static const std::regex rawText(R"([a-z0-9]Key\b|\{[0-9]|</?(color|size))");
     for (const Json& node : Drive::Inspector::TreeOf(Engine::Scene::Current().Root())) {
@@ -210,11 +233,19 @@ void PlayTest::ExpectPresentable() {
         EXPECT_FALSE(std::regex_search(text, rawText)) << "A raw text: " << node;
         EXPECT_FALSE(node.contains("sprite") && node["sprite"].is_null()) << "No sprite: " << node;
 
+        // A name is as long as its player made it, and shrinks as far as its plate needs.
+        const std::string path = node["path"];
+        if (!text.empty() && !path.ends_with("TextName") && !path.ends_with("NameText")) {
+            EXPECT_GE(node.value("fontSize", kSmallestCaption), kSmallestCaption) << "Too small: " << node;
+        }
+        EXPECT_LT(node.value("handleSize", 0.0), 1.0) << "A scroll bar with nothing to scroll: " << node;
+
         // What lies in a list may be scrolled out of sight.
         if ((text.empty() && !node.contains("clickable")) || node.contains("masked")) continue;
         const auto [x, y, width, height] = node["rect"].get<std::array<double, 4>>();
         const bool isInside = x > -1 && y > -1 && x + width < mOptions.width + 1 && y + height < mOptions.height + 1;
         EXPECT_TRUE(isInside) << "Off the screen: " << node;
+        if (node.contains("clickable")) ExpectClearOfTheEdges(node);
     }
 }
 

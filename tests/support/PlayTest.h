@@ -26,6 +26,8 @@ protected:
 
     /// Lays JSON over the scene's configuration, as --config does, for every later start.
     void Configure(std::string_view json);
+    /// Runs after every frame, of this game and of every later start.
+    void WatchFrames(std::function<void()> watcher);
     /// Quits a game that is running, and starts one with mOptions. No frame has run when it returns.
     void Launch();
     /// Launch, and on to the finished home screen.
@@ -82,9 +84,14 @@ protected:
     void ExpectLogged(std::string_view text);
     /// The placements of the interstitials and videos that TakeTrace has the shell show.
     std::vector<std::string> TakeShownAds();
-    /// Nothing shows clipped text, a raw text key or an image without a sprite, and no text or button is off the
-    /// screen.
+    /// Nothing shows clipped text, a raw text key, a caption smaller than the smallest of the style, an image without
+    /// a sprite or a scroll bar with nothing to scroll; no text or button is off the screen, and no button nearer its
+    /// edge than the style keeps.
     void ExpectPresentable();
+
+    /// In pixels of the 720-high canvas.
+    static constexpr double kSmallestCaption = 16;
+    static constexpr double kEdgeMargin = 16;
 
     Desktop::Options mOptions;
     TempFolder mData;
@@ -94,8 +101,10 @@ private:
     void RunUntil(const std::function<bool()>& done, const std::function<void()>& step);
     void CollectTrace();
     void QuitGame();
+    void ExpectClearOfTheEdges(const Json& control) const;
 
     std::unique_ptr<Drive::Driver> mDriver;
+    std::function<void()> mWatcher;
     std::vector<Json> mTrace;
     std::vector<std::string> mComplaints;
 };

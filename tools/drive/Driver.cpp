@@ -127,7 +127,9 @@ void Driver::Frame() {
     // A real server needs real time to answer before the game's own time-outs run out.
     if (mNetwork->RequestsInFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     mClock->Advance(ManualClock::kFrame);
-    if (!Application::IsQuitRequested()) mHost->GetRuntime().Step();
+    if (Application::IsQuitRequested()) return;
+    mHost->GetRuntime().Step();
+    if (mWatcher) mWatcher();
 }
 
 Json Driver::Wait(std::string_view seconds) {

@@ -23,6 +23,8 @@ public:
 
     /// Moves the clock on by 1/60 s and runs a frame.
     void Frame();
+    /// Runs after each frame, for a test that looks at every one.
+    void WatchFrames(std::function<void()> watcher) { mWatcher = std::move(watcher); }
 
 private:
     using Command = Engine::Json (Driver::*)(std::string_view arguments);
@@ -58,6 +60,7 @@ private:
     std::shared_ptr<Engine::Network> mNetwork;
     Trace mTrace;
     std::unique_ptr<Desktop::GameHost> mHost;
+    std::function<void()> mWatcher;
 };
 
 }  // namespace Drive

@@ -6,11 +6,13 @@
 #include "app/ui/UIComponent.h"
 #include "engine/core/Device.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/canvas/DrawOrder.h"
 #include "engine/ui/canvas/RectClip.h"
 #include "engine/ui/canvas/ScreenSpace.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/input/Input.h"
@@ -71,6 +73,14 @@ double RoundedPixels(float value) {
     return std::round(value * 100.0) / 100;
 }
 
+/// As it is shown, after shrinking and scaling, in pixels of the canvas that the art is measured in.
+double ShownFontSize(Text& text, const Rect& onScreen) {
+    const float ownHeight = text.GetRect().Size().y;
+    if (ownHeight <= 0) return RoundedPixels(text.Arranged().FontSize());
+    const float toCanvas = Rendering::kCanvasHeight / static_cast<float>(Screen::Height());
+    return RoundedPixels(text.Arranged().FontSize() * onScreen.height / ownHeight * toCanvas);
+}
+
 Json Describe(Node& node, const std::vector<OpenForm>& forms) {
     const Rect rect = ScreenSpace::RectOf(node);
     Json entry{{"path", PathOf(node, forms)},
@@ -79,11 +89,14 @@ Json Describe(Node& node, const std::vector<OpenForm>& forms) {
     if (auto* text = node.GetComponent<Text>(); text && text->IsEnabled()) {
         entry["text"] = text->ShownText();
         entry["textClipped"] = text->IsClipped();
+        entry["fontSize"] = ShownFontSize(*text, rect);
     }
     if (const auto* image = node.GetComponent<Image>(); image && image->IsEnabled()) {
         entry["sprite"] = image->ShownSprite() ? Json(image->ShownSprite()->Name()) : Json();
     }
     if (TakesTaps(node)) entry["clickable"] = IsClickable(node);
+    if (const auto* bar = node.GetComponent<Scrollbar>(); bar && bar->IsEnabled())
+        entry["handleSize"] = bar->HandleSize();
     if (node.GetComponentInParent<RectClip>()) entry["masked"] = true;
     return entry;
 }

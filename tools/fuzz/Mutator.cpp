@@ -17,7 +17,8 @@ constexpr std::string_view kAwkwardNumbers[] = {
     "2147483648", "9223372036854775807", "-9223372036854775808", "18446744073709551615", "253402300800000", "0.5",
     "1e38", "-1e308"};
 constexpr std::string_view kAwkwardValues[] = {
-    "null", "true", "false", "-1", "[]", "[null]", "[-1,99]", "{}", "[{}]", R"("")", R"("{0}<b>")", R"("\u0000/..")"};
+    "null", "true", "false", "-1", "-7", "3e12", "[]", "[null]", "[-1,99]", "[1,\"x\",{}]", "{}", "[{}]",
+    R"({"a":[]})", R"("")", R"("much")", R"("{0}<b>")", R"("\u0000/..")"};
 // clang-format on
 
 size_t IndexBelow(size_t size, Random& random) {
@@ -55,6 +56,21 @@ void ReplaceJsonValue(std::string& text, Random& random) {
     text.replace(start, end - start, AnyOf(kAwkwardValues, random));
 }
 
+/// Takes out one member of an object, as a record of another version may lack it.
+void DropMember(std::string& text, Random& random) {
+    const size_t start = AfterAnyOf(text, "{,", random);
+    const size_t colon = text.find("\":", start);
+    if (start == 0 || colon == std::string::npos) return;
+    size_t end = colon;
+    for (int depth = 0; end < text.size(); ++end) {
+        if (text[end] == '[' || text[end] == '{') ++depth;
+        if (text[end] == ']' || text[end] == '}') --depth;
+        if (depth < 0 || (depth == 0 && text[end] == ',')) break;
+    }
+    const bool isLast = end >= text.size() || text[end] != ',';
+    text.erase(isLast && text[start - 1] == ',' ? start - 1 : start, end - start + (isLast ? 0 : 1));
+}
+
 void DamageBytes(std::string& bytes, Random& random) {
     const size_t start = IndexBelow(bytes.size(), random);
     const size_t length = 1 + IndexBelow(16, random);
@@ -76,8 +92,10 @@ std::string Mutate(std::string input, Random& random) {
             ReplaceNumber(input, AnyOf(kAwkwardIntegers, random), random);
         } else if (roll < 17) {
             ReplaceNumber(input, AnyOf(kAwkwardNumbers, random), random);
-        } else if (roll < 19) {
+        } else if (roll < 18) {
             ReplaceJsonValue(input, random);
+        } else if (roll < 19) {
+            DropMember(input, random);
         } else {
             DamageBytes(input, random);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -28,6 +29,12 @@ public:
     virtual GlDevice& Gl() = 0;
     /// Shows what has been drawn on the surface.
     virtual void Swap() = 0;
+    /// Whether what was drawn on the surface is still there for the next frame, so that it may be drawn in parts.
+    virtual bool KeepsPicture() const { return false; }
+    /// Shows those parts of what has been drawn on a surface that KeepsPicture, in its pixels from the bottom left.
+    virtual void Show(std::span<const PixelRect> /*areas*/) { Swap(); }
+    /// True once after the surface lost what it showed, or was made anew, so that the next frame is drawn whole.
+    virtual bool TakeLostPicture() { return false; }
 
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;

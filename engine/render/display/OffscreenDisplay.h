@@ -16,6 +16,8 @@ public:
     glm::ivec2 SurfaceSize() const override;
     GlDevice& Gl() override;
     void Swap() override;
+    /// What it draws on stays until it is drawn over.
+    bool KeepsPicture() const override { return mLive; }
 
     std::string ClipboardText() const override { return mClipboard; }
     void SetClipboardText(const std::string& text) override { mClipboard = text; }

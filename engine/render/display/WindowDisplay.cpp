@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/gl/GlWindow.h"
+#include "engine/render/gl/SubBufferCopy.h"
 #include "engine/scene/Revision.h"
 
 namespace Engine {
@@ -68,11 +69,13 @@ void WindowDisplay::Open(const std::function<void()>& meanwhile) {
     otherWork.get();
 
     mWindow = std::move(window);
+    mSubBufferCopy = SubBufferCopy::ForCurrentContext();
     MeasureSurface();
 }
 
 void WindowDisplay::MeasureSurface() {
     SDL_GL_GetDrawableSize(mWindow->Sdl(), &mSurface.x, &mSurface.y);
+    mLostPicture = true;
     Revision::TouchPicture();
 }
 
@@ -95,6 +98,21 @@ GlDevice& WindowDisplay::Gl() {
 }
 
 void WindowDisplay::Swap() {
+    if (!mSubBufferCopy) return SDL_GL_SwapWindow(mWindow->Sdl());
+    // A swap would leave the back buffer undefined.
+    const PixelRect whole{0, 0, mSurface.x, mSurface.y};
+    mSubBufferCopy->Show({&whole, 1});
+}
+
+bool WindowDisplay::TakeLostPicture() {
+    if (!std::exchange(mLostPicture, false)) return false;
+    // The driver looks at the window's size again only after a swap, and would copy from a buffer of the old size.
+    if (mSubBufferCopy) SDL_GL_SwapWindow(mWindow->Sdl());
+    return true;
+}
+
+void WindowDisplay::Show(std::span<const PixelRect> areas) {
+    if (mSubBufferCopy) return mSubBufferCopy->Show(areas);
     SDL_GL_SwapWindow(mWindow->Sdl());
 }
 

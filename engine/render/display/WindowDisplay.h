@@ -12,6 +12,7 @@ namespace Engine {
 
 class GlWindow;
 class SdlVideo;
+class SubBufferCopy;
 
 /// The desktop's window. The host's loop is PumpEvents, Runtime::Step unless it IsMinimised, and WaitForNextFrame.
 /// Frames may be run before Open: they draw nothing, and the textures they load are decoded while the context is made.
@@ -49,6 +50,9 @@ public:
     glm::ivec2 SurfaceSize() const override { return mSurface; }
     GlDevice& Gl() override;
     void Swap() override;
+    bool KeepsPicture() const override { return mSubBufferCopy != nullptr; }
+    void Show(std::span<const PixelRect> areas) override;
+    bool TakeLostPicture() override;
 
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
@@ -66,9 +70,12 @@ private:
     Options mOptions;
     std::unique_ptr<SdlVideo> mVideo;
     std::unique_ptr<GlWindow> mWindow;
+    /// Null where the driver can not show a part of the picture: then each frame is drawn whole and swapped in.
+    std::unique_ptr<SubBufferCopy> mSubBufferCopy;
     glm::ivec2 mSurface;
     bool mMinimised = false;
     bool mCloseRequested = false;
+    bool mLostPicture = true;
     std::chrono::steady_clock::time_point mFrameStart;
 };
 

@@ -28,27 +28,57 @@ void AddTimeOf(std::chrono::nanoseconds& total, Call&& call) {
 
 void Painter::Present(Display& display) {
     if (std::exchange(mShownPicture, Revision::sPicture) == Revision::sPicture) return;
-    if (resolution.x > 0 && resolution.x < display.PictureArea().width) {
+    if (display.TakeLostPicture()) mShown.Forget();
+    const PixelRect picture = display.PictureArea();
+    Color background;
+    if (resolution.x > 0 && resolution.x < picture.width) {
         if (!mLowResolution || mLowResolution->Size() != Vec2(resolution)) {
             mLowResolution = Texture::MakeRenderTarget(resolution.x, resolution.y);
+            mLowResolutionShown.Forget();
         }
-        PaintScreenInto(*mLowResolution);
-        Submit(nullptr, ListStretched(*mLowResolution));
+        PaintScreenInto(*mLowResolution, mLowResolutionShown);
+        background = ListStretched(*mLowResolution);
     } else {
-        Submit(nullptr, ListScreen(false));
+        background = ListScreen(false);
     }
-    AddTimeOf(stats.driverTime, [&] { display.Swap(); });
+    Seal();
+
+    Repaint repaint = mShown.Take(mList, picture, background);
+    if (repaint.IsNothing()) return;
+    if (!display.KeepsPicture()) repaint = {.whole = true};
+    Submit(nullptr, background, repaint);
+    AddTimeOf(stats.driverTime, [&] {
+        if (repaint.whole) return display.Swap();
+        const glm::ivec2 surface = display.SurfaceSize();
+        for (PixelRect& area : repaint.areas) {
+            area.x += picture.x;
+            area.y += surface.y - picture.y - picture.height;
+        }
+        display.Show(repaint.areas);
+    });
     ++stats.framesDrawn;
+    ++stats.framesShown;
 }
 
 void Painter::PaintScreenInto(Texture& target) {
-    Submit(&target, ListScreen(true));
+    const Color background = ListScreen(true);
+    Seal();
+    Submit(&target, background, {.whole = true});
+}
+
+Repaint Painter::PaintScreenInto(Texture& target, DamageTracker& kept) {
+    const Color background = ListScreen(true);
+    Seal();
+    Repaint repaint = kept.Take(mList, {0, 0, target.Width(), target.Height()}, background);
+    if (!repaint.IsNothing()) Submit(&target, background, repaint);
+    return repaint;
 }
 
 void Painter::PaintTarget(Camera& camera) {
     mList.Clear();
     AddView(camera, true);
-    Submit(camera.TargetTexture().get(), camera.Background());
+    Seal();
+    Submit(camera.TargetTexture().get(), camera.Background(), {.whole = true});
 }
 
 Color Painter::ListScreen(bool intoTexture) {
@@ -107,22 +137,40 @@ void Painter::AddView(const Camera& camera, bool intoTexture) {
     for (const Entry& entry : mSorted) Guarded([&] { entry.drawable->Draw(mList); });
 }
 
-void Painter::Submit(Texture* target, const Color& background) {
-    Display* display = Host().display.get();
-    if (!display) throw RenderError("There is no display to draw with.");
+void Painter::Seal() {
     mList.Finish();
-    GlDevice& device = display->Gl();
     // Draws again until the denser textures have come.
     if (!GlDevice::RefreshTextures(mList)) Revision::TouchPicture();
+}
 
+void Painter::Submit(Texture* target, const Color& background, const Repaint& repaint) {
+    Display* display = Host().display.get();
+    if (!display) throw RenderError("There is no display to draw with.");
+    GlDevice& device = display->Gl();
     AddTimeOf(stats.driverTime, [&] {
-        if (target) {
+        if (target && repaint.whole) {
             device.Begin(*target, background);
-        } else {
+        } else if (target) {
+            device.Continue(*target);
+        } else if (repaint.whole) {
             device.Begin(display->SurfaceSize(), display->PictureArea(), background);
+        } else {
+            device.Continue(display->SurfaceSize(), display->PictureArea());
         }
-        device.Draw(mList);
+        if (repaint.whole) {
+            device.Draw(mList);
+        } else {
+            device.Draw(mList, repaint.areas, background);
+        }
     });
+    const glm::ivec2 size = target ? glm::ivec2(target->Width(), target->Height())
+                                   : glm::ivec2(display->PictureArea().width, display->PictureArea().height);
+    int64_t painted = int64_t{size.x} * size.y;
+    if (!repaint.whole) {
+        painted = 0;
+        for (const PixelRect& area : repaint.areas) painted += int64_t{area.width} * area.height;
+    }
+    stats.pixelsPainted += painted;
     stats.drawCalls = static_cast<int>(mList.Batches().size());
     stats.triangles = static_cast<int>(mList.Indices().size() / 3);
 }

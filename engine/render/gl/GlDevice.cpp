@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Revision.h"
 
 namespace Engine {
 namespace {
@@ -75,18 +76,20 @@ bool GlDevice::RefreshTextures(const DrawList& list) {
     bool settled = true;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture && !batch.texture->Refresh()) settled = false;
+        if (!batch.material) continue;
+        // Before the picture is compared with the one shown, which takes their content as it is now.
+        for (const auto& [name, texture] : batch.material->Textures()) {
+            if (texture && !texture->Refresh()) settled = false;
+        }
     }
     return settled;
 }
 
 void GlDevice::Begin(glm::ivec2 surface, const PixelRect& picture, const Color& background) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    EmptyTrash();
-    const int bottom = surface.y - picture.y - picture.height;
-    glViewport(picture.x, bottom, picture.width, picture.height);
-    if (picture != PixelRect{0, 0, surface.x, surface.y}) {
+    AimAt(surface, picture);
+    if (mViewport != PixelRect{0, 0, surface.x, surface.y}) {
         ClearTo(Color::Black());
-        glScissor(picture.x, bottom, picture.width, picture.height);
+        glScissor(mViewport.x, mViewport.y, mViewport.width, mViewport.height);
         glEnable(GL_SCISSOR_TEST);
     }
     ClearTo(background);
@@ -94,25 +97,36 @@ void GlDevice::Begin(glm::ivec2 surface, const PixelRect& picture, const Color& 
 }
 
 void GlDevice::Begin(Texture& target, const Color& background) {
-    if (target.mSource != Texture::Source::Target) throw RenderError("'" + target.Name() + "' is not a render target.");
-    Bind(target);
-    Attach(target);
-    EmptyTrash();
-    glViewport(0, 0, target.Width(), target.Height());
+    AimAt(target);
     ClearTo(background);
 }
 
+void GlDevice::Continue(glm::ivec2 surface, const PixelRect& picture) {
+    AimAt(surface, picture);
+}
+
+void GlDevice::Continue(Texture& target) {
+    AimAt(target);
+}
+
 void GlDevice::Draw(const DrawList& list) {
-    const auto send = [](GLenum buffer, auto items) {
-        glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
-    };
-    send(GL_ARRAY_BUFFER, list.Points());
-    send(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-    for (const DrawList::Batch& batch : list.Batches()) {
-        Apply(batch);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(uint32_t)));
+    Send(list);
+    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch);
+}
+
+void GlDevice::Draw(const DrawList& list, std::span<const PixelRect> areas, const Color& background) {
+    Send(list);
+    glEnable(GL_SCISSOR_TEST);
+    const Vec2 toClip = 2.0f / Vec2(mViewport.width, mViewport.height);
+    for (const PixelRect& area : areas) {
+        glScissor(mViewport.x + area.x, mViewport.y + area.y, area.width, area.height);
+        ClearTo(background);
+        const Rect clip{area.x * toClip.x - 1, area.y * toClip.y - 1, area.width * toClip.x, area.height * toClip.y};
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (batch.bounds.Overlaps(clip)) DrawBatch(batch);
+        }
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 Bitmap GlDevice::Read(const Texture& target) {
@@ -120,6 +134,37 @@ Bitmap GlDevice::Read(const Texture& target) {
     Bitmap pixels(target.Width(), target.Height());
     glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
     return pixels;
+}
+
+void GlDevice::AimAt(glm::ivec2 surface, const PixelRect& picture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    EmptyTrash();
+    mViewport = {picture.x, surface.y - picture.y - picture.height, picture.width, picture.height};
+    glViewport(mViewport.x, mViewport.y, mViewport.width, mViewport.height);
+}
+
+void GlDevice::AimAt(Texture& target) {
+    if (target.mSource != Texture::Source::Target) throw RenderError("'" + target.Name() + "' is not a render target.");
+    Bind(target);
+    Attach(target);
+    EmptyTrash();
+    mViewport = {0, 0, target.Width(), target.Height()};
+    glViewport(0, 0, target.Width(), target.Height());
+    target.mRevision = Revision::NewContent();
+}
+
+void GlDevice::Send(const DrawList& list) {
+    const auto send = [](GLenum buffer, auto items) {
+        glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+    };
+    send(GL_ARRAY_BUFFER, list.Points());
+    send(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+}
+
+void GlDevice::DrawBatch(const DrawList::Batch& batch) {
+    Apply(batch);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(uint32_t)));
 }
 
 void GlDevice::EmptyTrash() {
@@ -149,7 +194,6 @@ void GlDevice::Apply(const DrawList::Batch& batch) {
             SetUniform(uniform, {1.0f / main.Size(), main.Size()});
         } else if (uniform.type == GL_SAMPLER_2D) {
             const std::shared_ptr<Texture> texture = batch.material->GetTexture(uniform.name);
-            if (texture) texture->Refresh();
             glUniform1i(uniform.location, ++unit);
             glActiveTexture(GL_TEXTURE0 + unit);
             Bind(texture ? *texture : mWhite);

@@ -222,6 +222,8 @@ void ScrollView::Announce() {
     for (int axis = 0; axis < 2; ++axis) {
         if (!mScrollbars[axis]) continue;
         const float shown = extent.view.Size()[axis] / std::max(extent.content.Size()[axis], kScrollSlack);
+        // A list that fits has nothing to scroll, and shows no bar.
+        mScrollbars[axis]->GetNode().SetActive(shown < 1);
         mScrollbars[axis]->SetHandleSize(std::max(shown, kSmallestScrollHandle));
         mScrollbars[axis]->SetValueWithoutNotify(position[axis]);
     }

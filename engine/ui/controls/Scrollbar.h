@@ -17,6 +17,7 @@ public:
     Signal<float>& ValueChanged() { return mValueChanged; }
 
     /// The fraction of the track that the handle covers.
+    float HandleSize() const { return mHandleSize; }
     void SetHandleSize(float size);
 
     void ListFields(Fields& fields) override;

@@ -53,8 +53,8 @@ public:
         if (!mSettingName.empty()) GameEntryBase::Setting->SetObject(mSettingName, mValue);
     }
 
-    /// Lets go of every record, and of the setting, which keeps what was last saved. `isRecycle` clears the records
-    /// too.
+    /// Lets go of every record, and of the setting, which keeps what was last saved; the collection stays usable.
+    /// `isRecycle` clears the records too. They are shared, so no pool may hand them out again.
     void CleanAlData(bool isRecycle) {
         if (isRecycle) {
             for (const std::shared_ptr<V>& data : mValue) data->Clear();

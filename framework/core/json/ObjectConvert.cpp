@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/TypeName.h"
 #include "framework/core/text/FormatArg.h"
 #include "framework/core/text/Parse.h"
@@ -50,6 +52,51 @@ Shape ToShape(const LooseValue& obj, const Shape& defaultValue) {
     return *shape;
 }
 
+bool IsScalar(const LooseValue& obj) {
+    const std::type_info& type = obj.type();
+    return type == typeid(int64_t) || type == typeid(int) || type == typeid(double) || type == typeid(float) ||
+           type == typeid(bool) || type == typeid(const char*) || type == typeid(std::string);
+}
+
+/// A vector or rectangle as "(1, 2.5)", or nothing for a value of another kind.
+std::optional<std::string> ShapeText(const LooseValue& obj) {
+    const auto text = [](std::initializer_list<float> parts) {
+        std::string joined;
+        for (const float part : parts) joined += (joined.empty() ? "" : ", ") + ToText(part);
+        return "(" + joined + ")";
+    };
+    if (const auto v = As<Vec2>(obj)) return text({v->x, v->y});
+    if (const auto v = As<Vec3>(obj)) return text({v->x, v->y, v->z});
+    if (const auto v = As<Vec4>(obj)) return text({v->x, v->y, v->z, v->w});
+    if (const auto r = As<Rect>(obj)) return text({r->x, r->y, r->width, r->height});
+    return std::nullopt;
+}
+
+/// Lists and maps as JSON; a value that JSON has no kind for, as its text.
+Json ToJson(const LooseValue& obj) {
+    if (isNull(obj)) return nullptr;
+    if (const MapRef<> map = toDictionary(obj)) {
+        Json object = Json::object();
+        for (const auto& [key, value] : *map) object[key] = ToJson(value);
+        return object;
+    }
+    if (const ListRef<> list = toList(obj)) {
+        Json array = Json::array();
+        for (const LooseValue& item : *list) array.push_back(ToJson(item));
+        return array;
+    }
+    if (!IsScalar(obj)) return toString(obj);
+    return ConvertScalar(obj, []<class Held>(Held value) -> Json {
+        if constexpr (std::same_as<Held, std::string_view>) {
+            return std::string(value);
+        } else if constexpr (std::same_as<Held, float>) {
+            return WidenFloat(value);
+        } else {
+            return value;
+        }
+    });
+}
+
 void MergeLists(LooseList<>& into, const LooseList<>& from) {
     for (size_t i = 0; i < from.size(); ++i) {
         if (isNull(from[i])) continue;
@@ -87,7 +134,10 @@ bool toBool(const LooseValue& obj, bool defaultValue) {
 }
 
 std::string toString(const LooseValue& obj, std::string_view defaultValue) {
-    return isNull(obj) ? std::string(defaultValue) : ConvertScalar(obj, [](auto value) { return ToText(value); });
+    if (isNull(obj)) return std::string(defaultValue);
+    if (IsScalar(obj)) return ConvertScalar(obj, [](auto value) { return ToText(value); });
+    if (toDictionary(obj) || toList(obj)) return DumpJson(ToJson(obj));
+    return ShapeText(obj).value_or(TypeName(obj.type()));
 }
 
 Vec2 toVector2(const LooseValue& obj, Vec2 defaultValue) {

@@ -6,7 +6,7 @@
 #include "framework/core/json/TypeInfo.h"
 
 /// Reads one loose value as a given type. A null gives the default. A value of the wrong kind throws a FormatError,
-/// except where a list or map was asked for: then the result is null.
+/// except where a list or map was asked for: then the result is null, and where a text was: every value has one.
 namespace KF::ObjectConvert {
 
 /// Also true for a handle whose object is dead.
@@ -18,6 +18,7 @@ int64_t toLong(const LooseValue& obj, int64_t defaultValue = 0);
 float toFloat(const LooseValue& obj, float defaultValue = 0);
 double toDouble(const LooseValue& obj, double defaultValue = 0);
 bool toBool(const LooseValue& obj, bool defaultValue = false);
+/// A list or map as JSON, a vector or rectangle as "(x, y)", and a value of any other kind as its type's name.
 std::string toString(const LooseValue& obj, std::string_view defaultValue = {});
 Engine::Vec2 toVector2(const LooseValue& obj, Engine::Vec2 defaultValue = {});
 Engine::Vec3 toVector3(const LooseValue& obj, Engine::Vec3 defaultValue = {});

@@ -46,6 +46,8 @@ public:
 private:
     int m_Id = 0;
     int m_TypeId = 0;
+    /// Kept by Clear, as InfoId is. Nothing reads it.
+    [[maybe_unused]] int m_order = 0;
 };
 
 class EntityDataAutoId : public EntityData {

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "app/core/Compression.h"
@@ -60,8 +62,11 @@ std::string CompressString(std::string_view str) {
     return Base64::Encode(App::Compression::Compress(str));
 }
 
+// A reply whose bytes are damaged is refused rather than mended into a text that nobody sent.
 std::string DecompressString(std::string_view str) {
-    return Utf8::Repair(App::Compression::Decompress(Base64::Decode(str)));
+    std::string text = App::Compression::Decompress(Base64::Decode(str));
+    if (!Utf8::IsValid(text)) throw std::runtime_error("The decompressed bytes are not UTF-8");
+    return text;
 }
 
 std::optional<std::string> AesEncrypt(std::string_view str, std::string_view key, std::string_view iv, CipherMode mode,

@@ -84,13 +84,13 @@ void AsyncImageDownload::SetAsyncImage(const std::string& url, Image& image) {
     image.SetSprite(placeholder);
     std::erase_if(mWishes, [&](const Wish& wish) { return wish.image.Get() == &image; });
     mWishes.push_back({image, url});
-    StartRoutine(Load(url));
+    StartRoutine(Load(url, false));
 }
 
 Routine AsyncImageDownload::DownloadImage(std::string url) {
     if (Files::Exists(CachePath(url))) co_return;
     // On this component, so that the load does not end with whoever awaits it.
-    StartRoutine(Load(url));
+    StartRoutine(Load(url, true));
     while (mLoading.contains(url)) co_await NextFrame();
 }
 
@@ -98,10 +98,11 @@ void AsyncImageDownload::ListFields(Fields& fields) {
     fields("placeholder", placeholder);
 }
 
-Routine AsyncImageDownload::Load(std::string url) {
+Routine AsyncImageDownload::Load(std::string url, bool fillCache) {
     if (!mLoading.insert(url).second) co_return;
     if (!mSprites[url] && Files::Exists(CachePath(url))) co_await LoadFromCache(url);
-    if (!mSprites[url]) co_await LoadFromNetwork(url);
+    // A picture already shown may have lost its file since, and only a fetch puts that back.
+    if (!mSprites[url] || (fillCache && !Files::Exists(CachePath(url)))) co_await LoadFromNetwork(url);
     mLoading.erase(url);
 
     for (const Wish& wish : mWishes) {
@@ -129,7 +130,7 @@ Routine AsyncImageDownload::LoadFromNetwork(std::string url) {
     }
     auto decoding = std::async(std::launch::async, &DecodeAndCachePicture, http.TakeReply(), SafeFile(CachePath(url)));
     while (!HasFinished(decoding)) co_await NextFrame();
-    mSprites[url] = SpriteOfPicture(decoding, url);
+    if (auto sprite = SpriteOfPicture(decoding, url)) mSprites[url] = std::move(sprite);
 }
 
 }  // namespace KF

@@ -44,7 +44,8 @@ private:
     };
 
     /// Gets the address's sprite, unless that is already under way, and gives it to the images that wait for it.
-    Engine::Routine Load(std::string url);
+    /// With `fillCache`, a sprite in memory whose file is gone is fetched again.
+    Engine::Routine Load(std::string url, bool fillCache);
     Engine::Routine LoadFromCache(std::string url);
     Engine::Routine LoadFromNetwork(std::string url);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     /// RewardKind values, with their amounts in RewardNum.
     const std::vector<int>& RewardType() const { return mRewardType; }
     const std::vector<int>& RewardNum() const { return mRewardNum; }
+    /// The rewards that have both a kind and an amount; a kind or an amount without its partner pays nothing.
+    size_t RewardCount() const { return std::min(mRewardType.size(), mRewardNum.size()); }
     const std::string& Title() const { return mTitle; }
     /// A text key; the text takes the target as {0}.
     const std::string& Des() const { return mDes; }

@@ -52,7 +52,7 @@ void Zedi7Form::OnRollBtnClick() {
     if (mSelectIndex == Zedi7Option::kNone || mIsDoAnim) return;
     if (PlayerService::Instance().CheckGold(BidCount(), true)) return Roll();
     StatisticsService::Instance().OnEvent(StatId::kDiceShortOfGold);
-    UiManager::Instance().OfferFreeGold();
+    UiManager::Instance().OfferFreeGold(this);
 }
 
 void Zedi7Form::Roll() {

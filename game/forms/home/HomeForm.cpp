@@ -66,7 +66,8 @@ void HomeForm::OnInit(const std::any& userData) {
     RouletteTime = BtnRoulette->GetNode().At<Text>("CountDown/Text");
     RouletteRed = BtnRoulette->GetNode().At("Red");
     BonusRed = BtnBonus->GetNode().At("Red");
-    MissionRed = At("NodeTop/TopLeftNode/BtnMission/Red");
+    mDoors = At("NodeTop/TopLeftNode");
+    MissionRed = mDoors->At("BtnMission/Red");
 }
 
 void HomeForm::FindPlayerStrip() {
@@ -192,6 +193,7 @@ void HomeForm::RefreshGold(bool init) {
     BonusRed->SetActive(player.TodayGetBonue() == 0);
     BtnRoulette->GetNode().SetActive(player.TodayPlayRoulette() < PlayerService::kDailySpinCount);
     RouletteRed->SetActive(TimeToFreeSpin() <= TimeSpan());
+    MarkDoorGaps();
     mCountDown.Stop();
     mCountDown = StartRoutine(RouletteCountDown());
 }
@@ -239,9 +241,20 @@ void HomeForm::RefreshChallenge() {
     const bool shown = HasStartedAGame();
     BtnChallenge->GetNode().SetActive(shown);
     Zedi7Btn->GetNode().SetActive(shown);
+    MarkDoorGaps();
     if (!shown || mBid8Timer.IsRunning()) return;
     Bid8Animation->Play("open");
     mBid8Timer = Timer::Register(WhileOpen(), 2, [this] { Bid8Animation->Play("loop", true); });
+}
+
+void HomeForm::MarkDoorGaps() {
+    // The settings button stands in the same node, outside the row.
+    bool isFirst = true;
+    for (Node* door : mDoors->Children()) {
+        if (!door->IsActiveSelf() || !door->Find("Caption")) continue;
+        if (Node* mark = door->Find("Mark")) mark->SetActive(!isFirst);
+        isFirst = false;
+    }
 }
 
 void HomeForm::RefreshMission() {

@@ -55,6 +55,8 @@ private:
     void TryShowGuide();
     void RefreshRoundNum();
     void RefreshChallenge();
+    /// Puts a lozenge between each two doors that are shown.
+    void MarkDoorGaps();
     void RefreshMission();
     void RefreshAB();
     void ReloadHomeBtnByAB();
@@ -86,6 +88,7 @@ private:
     Engine::Handle<Engine::Node> BonusRed;
     Engine::Handle<Engine::Node> RouletteRed;
     Engine::Handle<Engine::Node> MissionRed;
+    Engine::Handle<Engine::Node> mDoors;
     std::vector<Engine::Handle<Engine::Toggle>> RoundNumList;
     /// The deals a game when the form opened.
     int OriginRoundNum = 0;

@@ -42,7 +42,7 @@ void HomeForm::HookButtons() {
     BtnRoulette = Hook("NodeTop/TopLeftNode/BtnRoulette", &HomeForm::OnBtnRoulette);
     Hook("NodeTop/TopLeftNode/BtnShop", &HomeForm::OnBtnShop);
     Hook("NodeTop/TopLeftNode/BtnMission", &HomeForm::OnBtnMission);
-    BtnChallenge = Hook("NodeTop/BtnChallenge", &HomeForm::OnBtnChallenge);
+    BtnChallenge = Hook("NodeTop/TopLeftNode/BtnChallenge", &HomeForm::OnBtnChallenge);
     Hook("ScrollView/Viewport/Content/BtnLocal", &HomeForm::OnBtnLocal);
     Hook("ScrollView/Viewport/Content/BtnOnline", &HomeForm::OnBtnOnline);
     Zedi7Btn->Clicked().Connect(this, &HomeForm::OnBtnZedi7);

@@ -15,14 +15,10 @@ using namespace Engine;
 
 namespace {
 
-size_t MissionRewardCount(const KFMissionInfo& info) {
-    return std::min(info.RewardType().size(), info.RewardNum().size());
-}
-
 /// The lasting bonuses are not paid: a collected mission counts towards them.
 void PayMissionItems(const KFMissionInfo& info) {
     const auto reward = std::make_shared<RewardData>();
-    for (size_t i = 0; i < MissionRewardCount(info); ++i) {
+    for (size_t i = 0; i < info.RewardCount(); ++i) {
         const int kind = info.RewardType()[i];
         if (kind < RewardKind::kGoldBonus) reward->ItemList.emplace_back().SetItem(kind, info.RewardNum()[i]);
     }
@@ -54,7 +50,7 @@ void MissionItem::SetData(int id) {
 }
 
 void MissionItem::ShowRewards(const KFMissionInfo& info) {
-    const size_t count = MissionRewardCount(info);
+    const size_t count = info.RewardCount();
     const Node& first = *Reward.at(0).transform;
     while (Reward.size() < count) Reward.emplace_back(first.Clone(first.Parent()));
     for (size_t i = 0; i < Reward.size(); ++i) {

@@ -208,7 +208,7 @@ void BigShopItem::OnClickBtnBuy() {
 }
 
 void BigShopItem::OnClickBtnGoldBuy() {
-    ShopActions::BuyWithGold(*mInfo);
+    ShopActions::BuyWithGold(*mInfo, this);
 }
 
 void BigShopItem::OnClickBtnAd() {

@@ -22,7 +22,7 @@ void ShopActions::ReportSelected(const KFShopInfo& row) {
     Report("shopselect_", row);
 }
 
-void ShopActions::BuyWithGold(const KFShopInfo& row) {
+void ShopActions::BuyWithGold(const KFShopInfo& row, Engine::Owner asker) {
     PlayerService& player = PlayerService::Instance();
     // The second half of a double tap is not short of gold: it has nothing left to buy.
     if (player.Owns(row)) return;
@@ -30,7 +30,7 @@ void ShopActions::BuyWithGold(const KFShopInfo& row) {
     if (player.CheckGold(row.Price(), true)) {
         player.BuyShopItemBuyNew(row);
     } else {
-        UiManager::Instance().OfferFreeGold();
+        UiManager::Instance().OfferFreeGold(asker);
     }
 }
 

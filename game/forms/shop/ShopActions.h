@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Handle.h"
+
 namespace KF::Main {
 
 class KFShopInfo;
@@ -16,8 +18,8 @@ namespace ShopActions {
 void Report(std::string_view prefix, const KFShopInfo& row, std::string_view suffix = {});
 void ReportSelected(const KFShopInfo& row);
 
-/// A player who is short of gold is sent to the free gold.
-void BuyWithGold(const KFShopInfo& row);
+/// A player who is short of gold is sent to the free gold, unless `asker` is gone by then.
+void BuyWithGold(const KFShopInfo& row, Engine::Owner asker);
 /// Counts one ad towards the row; the callback learns whether that unlocked it.
 void WatchAdFor(const KFShopInfo& row, std::function<void(bool)> onCounted = {});
 void ClaimFreeCoins(const KFShopInfo& row, bool fromShop, std::function<void()> onPaid);

@@ -125,7 +125,7 @@ void ShopPreviewForm::ShowCardBacks() {
 void ShopPreviewForm::OnBuyBtn() {
     if (!mInfo) return;
     SoundExtension::PlaySound(SoundId::kClick);
-    ShopActions::BuyWithGold(*mInfo);
+    ShopActions::BuyWithGold(*mInfo, this);
 }
 
 void ShopPreviewForm::OnIAPBtn() {

@@ -167,8 +167,8 @@ int MissionService::CheckCanGet() const {
 int MissionService::GetBonus(int type) const {
     int rate = 0;
     for (const KFMissionInfo* row : MissionsIn(MissionState::kCollected)) {
-        for (size_t i = 0; i < row->RewardType().size(); ++i) {
-            if (row->RewardType()[i] == type) rate += row->RewardNum().at(i);
+        for (size_t i = 0; i < row->RewardCount(); ++i) {
+            if (row->RewardType()[i] == type) rate += row->RewardNum()[i];
         }
     }
     return rate;

@@ -75,13 +75,14 @@ void PlayerService::Init() {
 }
 
 void PlayerService::LoadRecord() {
+    // What a new player has is also what a member of the stored record starts from when it is missing or damaged.
     auto& settings = *GameEntry::Setting;
-    const bool loaded = settings.RestoreObject(kUserDataKey, Data);
-    Data.SetNewGamePlayer(!loaded);
-    if (loaded) return FitToLevelTable(Data);
     Data.SetName(settings.GetString(SettingKey::kPlayerName, ""));
     Data.SetIconId(settings.GetInt(SettingKey::kPlayerHead, 1));
     Data.SetGold(kStartingGold);
+    const bool loaded = settings.RestoreObject(kUserDataKey, Data);
+    Data.SetNewGamePlayer(!loaded);
+    if (loaded) FitToLevelTable(Data);
 }
 
 void PlayerService::StoreRecord() {

@@ -29,14 +29,16 @@ void UIEntity::OnShow(const std::any& userData) {
     GetNode().SetParent(&form);
     GetNode().SetLayer(Layer::UI);
     UIData->Parent->AttachEntity.emplace_back(this);
-    LiftBy(form.GetComponentInParent<Canvas>()->SortingOrder());
+    changeOrder = form.GetComponentInParent<Canvas>()->SortingOrder();
+    Lift();
 }
 
 void UIEntity::Despawn() {
     GetNode().SetParent(&GetEntity().GroupNode());
     if (UIData && UIData->Parent) std::erase(UIData->Parent->AttachEntity, Handle<UIEntity>(this));
     EntityExtensionBase::HideEntity(*GameEntry::Entity, *this);
-    LiftBy(0);
+    changeOrder = 0;
+    Lift();
 }
 
 void UIEntity::OnHide(bool isShutdown, const std::any& userData) {
@@ -44,7 +46,7 @@ void UIEntity::OnHide(bool isShutdown, const std::any& userData) {
     if (UIData) UIData->Parent = nullptr;
 }
 
-void UIEntity::LiftBy(int changeOrder) {
+void UIEntity::Lift() {
     for (const auto& [drawable, ownOrder] : mParts) {
         if (drawable) drawable->SetSortingOrder(ownOrder + changeOrder);
     }

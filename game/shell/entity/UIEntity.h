@@ -23,6 +23,10 @@ public:
     /// Leaves the form and hides.
     virtual void Despawn();
 
+    /// The sorting order of the form's canvas, by which the entity's canvases and renderers are lifted while it is
+    /// attached; 0 while it is not.
+    int changeOrder = 0;
+
 protected:
     void OnInit(const std::any& userData) override;
     void OnShow(const std::any& userData) override;
@@ -35,7 +39,7 @@ private:
         int ownOrder = 0;
     };
 
-    void LiftBy(int changeOrder);
+    void Lift();
 
     std::shared_ptr<UIEntityData> UIData;
     std::vector<Part> mParts;

@@ -1,3 +1,4 @@
+#include <limits>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -84,8 +85,8 @@ TEST_F(PreferencesTest, AFailureAtAnyStepOfAWriteLeavesTheOldFileOrTheNewAndIsTr
     }
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
-    const std::vector<std::string> damages{"", "{\"gold\":2", "[]", "{\"gold\":{}}", "{\"gold\":99999999999}"};
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndThePreviousOneUsed) {
+    const std::vector<std::string> damages{"", "{\"gold\":2", "[]", "7", "{\"gold\":2}}"};
     SaveGoldPreference(1);
     for (const std::string& damage : damages) {
         SaveGoldPreference(2);
@@ -94,8 +95,31 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
         EXPECT_EQ(Preferences::GetInt("gold"), 1) << damage;
         ExpectLogged("preferences.json' can not be used");
     }
-    EXPECT_EQ(Files::Read("/files/preferences.json.damaged"), damages.front());
+    // Only the latest few are kept, so that they can not fill the disk.
+    EXPECT_THAT(Files::List("/files"), ElementsAre("preferences.json.damaged3", "preferences.json.damaged4",
+                                                   "preferences.json.damaged5", "preferences.json.previous"));
     EXPECT_EQ(Files::Read("/files/preferences.json.damaged5"), damages.back());
+}
+
+TEST_F(PreferencesTest, ADamagedValueCostsOnlyItsKey) {
+    const std::string damaged =
+        R"({"gold":99999999999,"debt":-99999999999,"volume":1e39,"on":true,"list":[1],"name":"Ann","head":3})";
+    Files::Write(Preferences::kPath, damaged);
+    Restart();
+    ExpectLogged("on: true is neither a text nor a number");
+    EXPECT_EQ(Preferences::GetInt("gold"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Preferences::GetInt("debt"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Preferences::GetFloat("volume"), std::numeric_limits<float>::max());
+    EXPECT_EQ(Preferences::GetInt("on", 5), 5);
+    EXPECT_FALSE(Preferences::HasKey("list"));
+    EXPECT_EQ(Preferences::GetString("name"), "Ann");
+    EXPECT_EQ(Preferences::GetInt("head"), 3);
+    EXPECT_EQ(Files::Read("/files/preferences.json.damaged"), damaged);
+
+    // The mended file is what the next start reads, and it reads it without a word.
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("head"), 3);
+    EXPECT_FALSE(Preferences::HasKey("on"));
 }
 
 TEST_F(PreferencesTest, OnlyOneHoldsADataDirectory) {

@@ -1,3 +1,4 @@
+#include "app/core/AppError.h"
 #include "app/event/EventComponent.h"
 #include "app/localization/LocalizationComponent.h"
 #include "engine/io/Files.h"
@@ -82,6 +83,10 @@ TEST_F(ConfigAndLogTest, ALanguageChangeReplacesTheTextsAndIsBroadcastOnlyWhenTh
     Engine::Files::Write("/Assets/GameMain/KResources/Localization/Korean/Dictionaries/Default.json", "Key\tNew");
     GameEntryBase::Localization->AddRawString("Key", "Old");
     GameEntryBase::SetLanguage(App::Language::Korean);
+    // A second load while the first is under way is refused, and takes away no text that has come in meanwhile.
+    GameEntryBase::Localization->AddRawString("Meanwhile", "Kept");
+    EXPECT_THROW(GameEntryBase::KFConfig->LoadDictionary("Default"), App::AppError);
+    EXPECT_TRUE(GameEntryBase::Localization->HasRawString("Meanwhile"));
     Step(2);
     EXPECT_THAT(keys, ElementsAre("Language"));
     EXPECT_EQ(GameEntryBase::Localization->GetString("Key"), "New");
@@ -92,6 +97,12 @@ TEST_F(ConfigAndLogTest, CellsAndClassesAreTypedStrictly) {
     EXPECT_FALSE(config.CustomBool("absent"));
     EXPECT_THROW(config.CustomInt("absent"), std::out_of_range);
     EXPECT_THROW(KFGroup(KFGroup::DataType::Int, "n", 1.5f), std::bad_any_cast);
+    for (const auto& [value, text] : {std::pair<std::any, std::string>(2.5, "2.5"),
+                                      {int64_t{1} << 40, "1099511627776"},
+                                      {std::string("a"), "a"},
+                                      {std::any(), ""}}) {
+        EXPECT_EQ(KFGroup(KFGroup::DataType::String, "t", value).StrValue, text);
+    }
     EXPECT_EQ(config.GetLoadType(), KFLoadType::Bytes);
 
     ClassFactory::Register<KFIntValue, int>("KF.KFIntValue");

@@ -20,6 +20,8 @@ using testing::ElementsAre;
 struct NoteRecord : KFDataBase<int> {
     int hidden = 0;
 
+    void Clear() override { hidden = 0; }
+
     void ListFields(Engine::Fields& fields) {
         KFDataBase::ListFields(fields);
         fields.Private("hidden", hidden);
@@ -130,6 +132,22 @@ TEST_F(SettingsTest, CollectionsAndSingleRecordsComeBack) {
     VisitData::Reset();
     EXPECT_EQ(VisitData::Instance().visits, 2);
     EXPECT_EQ(DataManager::Instance().datas.size(), 1U);
+}
+
+TEST_F(SettingsTest, ACleanedCollectionStaysUsableAndLeavesWhatWasSaved) {
+    KFDataDictionary<int, NoteRecord> notes("Notes");
+    const auto note = std::make_shared<NoteRecord>();
+    note->hidden = 3;
+    notes.Add(note);
+    notes.SaveData();
+    for (const bool isRecycle : {false, true}) {
+        notes.CleanAlData(isRecycle);
+        EXPECT_EQ(note->hidden, isRecycle ? 0 : 3);
+        EXPECT_EQ(notes.Count(), 0);
+        notes.SaveData();
+        notes.Add(note);
+    }
+    EXPECT_EQ((KFDataDictionary<int, NoteRecord>("Notes").Count()), 1);
 }
 
 TEST_F(SettingsTest, ListsInThePreferences) {

@@ -117,6 +117,9 @@ TEST_F(CommandServiceTest, WhateverTheServerDoesEachCallbackRunsOnce) {
     const auto refused = Envelope("refused");
     refused->UrlStr = WebServer::RefusingUrl();
     Send(refused);
+    const auto damaged = Envelope("notUtf8");
+    mServer.Answer("/notUtf8.action", {CompressString(Message(*damaged, "{\"mNote\":\"caf\xC3\"}"))});
+    Send(damaged);
     StepUntil([&] { return GameEntryBase::WebRequest->RequestCount() == 0; });
     mServer.Answer("/hang.action", {.fault = WebServer::Fault::Hang});
     Send(Envelope("hang"));
@@ -124,9 +127,10 @@ TEST_F(CommandServiceTest, WhateverTheServerDoesEachCallbackRunsOnce) {
     Wait(1);
     EXPECT_THAT(mEnds, UnorderedElementsAre("error -404", "truncated -404", "refused -404"));
     Wait(70);
-    EXPECT_THAT(mEnds, UnorderedElementsAre("error -404", "truncated -404", "refused -404", "empty -404",
-                                            "garbage -404", "notJson -404", "shortGzip -404", "hang -404"));
-    for (const char* command : {"garbage", "notJson", "shortGzip"}) ExpectLogged(command);
+    EXPECT_THAT(mEnds,
+                UnorderedElementsAre("error -404", "truncated -404", "refused -404", "empty -404", "garbage -404",
+                                     "notJson -404", "shortGzip -404", "hang -404", "notUtf8 -404"));
+    for (const char* command : {"garbage", "notJson", "shortGzip", "notUtf8"}) ExpectLogged(command);
 }
 
 TEST_F(CommandServiceTest, ABadReplyOrCallbackNeitherStopsNorRepeatsTheOthers) {

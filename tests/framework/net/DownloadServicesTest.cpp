@@ -18,7 +18,19 @@ using enum CallBackStatus;
 using testing::ElementsAre;
 using Testing::UpdateSite;
 
-using DownloadServicesTest = Testing::Online<Testing::FrameworkTest>;
+class DownloadServicesTest : public Testing::Online<Testing::FrameworkTest> {
+protected:
+    /// The updater knows the site's resources, and which of them are missing.
+    void CheckResourcesOf(const UpdateSite& site) {
+        App::ResourceUpdater& updater = App::ResourceUpdater::Get();
+        updater.SetUpdatePrefixUri(mServer.Url(UpdateSite::kPrefix));
+        bool checked = false;
+        updater.UpdateVersionList(mOwner, site.ListStamp(), {[&](const auto&) {
+                                      updater.CheckResources(mOwner, [&](const auto&) { checked = true; });
+                                  }});
+        StepUntil([&] { return checked; });
+    }
+};
 
 TEST_F(DownloadServicesTest, AFileLandsInsideItsFolderAndIsReported) {
     std::vector<CallBackStatus> reports;
@@ -42,13 +54,7 @@ TEST_F(DownloadServicesTest, AFileLandsInsideItsFolderAndIsReported) {
 TEST_F(DownloadServicesTest, GroupsAreUpdatedInTurnAndAFailureDoesNotStopTheQueue) {
     const UpdateSite site(mServer, {{"Assets/base", "1"}, {"Assets/music.ogg", "2"}});
     mServer.Answer(site.PathOf("Assets/base"), {.status = 500});
-    App::ResourceUpdater& updater = App::ResourceUpdater::Get();
-    updater.SetUpdatePrefixUri(mServer.Url(UpdateSite::kPrefix));
-    bool checked = false;
-    updater.UpdateVersionList(mOwner, site.ListStamp(), {[&](const auto&) {
-                                  updater.CheckResources(mOwner, [&](const auto&) { checked = true; });
-                              }});
-    StepUntil([&] { return checked; });
+    CheckResourcesOf(site);
 
     std::vector<std::string> reports;
     const auto note = [&](CallBackStatus status, int64_t, int64_t, const std::string& name) {
@@ -63,6 +69,27 @@ TEST_F(DownloadServicesTest, GroupsAreUpdatedInTurnAndAFailureDoesNotStopTheQueu
     mServer.Forget(site.PathOf("Assets/base"));
     UpdateResourceService::Instance().UpdateResources("Base", note);
     StepUntil([&] { return reports.back() == "Base ok"; });
+}
+
+TEST_F(DownloadServicesTest, AGroupThatFailedMayBeAskedForAgainFromItsOwnReport) {
+    const UpdateSite site(mServer, {{"Assets/base", "1"}});
+    mServer.Answer(site.PathOf("Assets/base"), {.status = 500});
+    CheckResourcesOf(site);
+
+    std::vector<std::string> reports;
+    UpdateResourceService::CallBack again = [&](CallBackStatus status, int64_t, int64_t, const std::string&) {
+        if (status == CALL_SUCCESS) reports.emplace_back("ok");
+    };
+    UpdateResourceService::Instance().UpdateResources(
+        "Base", [&](CallBackStatus status, int64_t, int64_t, const std::string&) {
+            if (status != CALL_FALIED) return;
+            reports.emplace_back("failed");
+            mServer.Forget(site.PathOf("Assets/base"));
+            UpdateResourceService::Instance().UpdateResources("Base", again);
+        });
+    StepUntil([&] { return reports.size() == 2; });
+    EXPECT_THAT(reports, ElementsAre("failed", "ok"));
+    ExpectLogged("retry count '3'");
 }
 
 class AsyncImageDownloadTest : public DownloadServicesTest {
@@ -102,6 +129,19 @@ TEST_F(AsyncImageDownloadTest, EachAddressGetsItsOwnPictureAndOnlyAGoodOneIsCach
     EXPECT_EQ(mServer.Requests().size(), 4U);
     EXPECT_EQ(WidthShown(Show("/three")), 3);
     ExpectLogged("ImageCache");
+}
+
+TEST_F(AsyncImageDownloadTest, FillingTheCacheFetchesAPictureWhoseFileIsGone) {
+    mServer.Answer("/two", {Engine::Bitmap(2, 1).EncodePng()});
+    EXPECT_EQ(WidthShown(Show("/two")), 2);
+    const std::string cached = AsyncImageDownload::CachePath(mServer.Url("/two"));
+    StepUntil([&] { return Engine::Files::Exists(cached); });
+    Engine::Files::Delete(cached);
+
+    Engine::StartRoutine(mOwner, AsyncImageDownload::GetInstance().DownloadImage(mServer.Url("/two")));
+    StepUntil([] { return Engine::LiveRoutineCount() == 0; });
+    EXPECT_TRUE(Engine::Files::Exists(cached));
+    EXPECT_EQ(mServer.Requests().size(), 2U);
 }
 
 Engine::Routine CountSharedWaits(int* count) {

@@ -55,6 +55,9 @@ TEST_F(PlatformComponentTest, RemoteValuesReadAsAnyTypeAndLaterAnswersAddToThem)
     EXPECT_EQ(Platform().GetConfigLong("n"), 12);
     EXPECT_EQ(Platform().GetConfigDouble("n"), 12);
     EXPECT_EQ(Platform().GetConfigInt("bare"), 0);
+    EXPECT_EQ(Platform().GetConfigStr("bare"), "");
+    EXPECT_EQ(Platform().GetConfigJson("bare"), "");
+    EXPECT_EQ(Platform().GetConfigOldLong("bare"), 0);
 
     Receive("FireBaseRemoteConfigData", R"({"mValue":[{"mKey":"n","mValue":"5000000000"}]})");
     EXPECT_TRUE(Platform().GetConfigBool("flag"));

@@ -36,6 +36,7 @@ TEST_F(PlatformDeviceTest, OnlyASuccessfulSignInOnAnIphoneCallsBack) {
     Social::SetAuthenticator([](const Social::SignedIn&) { throw std::runtime_error("no service"); });
     signIn();
     EXPECT_EQ(signIns, 0);
+    ExpectLogged("game center Authentication error");
 
     Social::SetAuthenticator([](const Social::SignedIn& onDone) { onDone(LocalUser{"Ann", "1"}); });
     signIn();

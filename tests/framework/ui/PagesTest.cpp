@@ -220,6 +220,18 @@ TEST_F(CarouselTest, TheTopCardGoesOutAndComesBack) {
     EXPECT_EQ(Top(), '2');
 }
 
+TEST_F(CarouselTest, ADragThatTheTopCardsMoveCutsShortStillEnds) {
+    View().AutoRefresh();
+    Drag(MiddleOf(At("Carousel")), {-60, 0}, 10);
+    View().Move({1, 2}, 2, 0.1f);
+    Release();
+    View().MoveBack(0.1f);
+    Wait(0.3);
+    Tap(Card(2).At("Choose"));
+    Wait(0.3);
+    EXPECT_EQ(Top(), '2');
+}
+
 TEST_F(CarouselTest, ALoopPutsFarCardsOnTheLeft) {
     auto& loop = Show(R"(<KFCardView name="Loop" template="Card" IfLoop="true"><Node name="Card"/></KFCardView>)")
                      .Require<KFCardView>();
@@ -227,6 +239,11 @@ TEST_F(CarouselTest, ALoopPutsFarCardsOnTheLeft) {
     EXPECT_EQ(loop.GetCardByName("Test-1")->GetRect().AnchoredPosition().x, -200);
     EXPECT_EQ(loop.GetCardByName("Test-2")->GetRect().AnchoredPosition().x, -100);
     EXPECT_EQ(loop.GetTop()->Name(), "Test-0");
+    // A ring of three leaves the card at the centre there even while it is pulled a little way.
+    PointerEvent pull;
+    pull.delta = {-30, 0};
+    loop.OnDrag(pull);
+    EXPECT_FLOAT_EQ(loop.GetCardByName("Test-0")->GetRect().AnchoredPosition().x, -30);
 }
 
 }  // namespace

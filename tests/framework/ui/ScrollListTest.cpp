@@ -119,6 +119,11 @@ TEST_F(ScrollListTest, JumpsStayWithinTheContent) {
     Step();
     EXPECT_EQ(list.GetCutContentPosition(), Vec2(-2250, 0));
     EXPECT_THAT(Shown(), ::testing::Contains(22));
+
+    // Content shorter than the view stays at its start.
+    ScrollList& shortList = ShowList("", 3);
+    shortList.JumpToViewItem(2, 1.0f);
+    EXPECT_EQ(shortList.GetCutContentPosition(), Vec2(0, 0));
 }
 
 TEST_F(ScrollListTest, ACallbackMayChangeTheCountOrDestroyTheList) {

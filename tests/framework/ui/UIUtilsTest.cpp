@@ -6,6 +6,7 @@
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "framework/ui/UIAssetCaches.h"
 #include "framework/ui/UIUtils.h"
 #include "framework/ui/utils/ControlDictionaries.h"
 #include "framework/ui/utils/ControlUtils.h"
@@ -83,6 +84,20 @@ TEST_F(UIUtilsTest, FailuresAreLoggedAndAFailedLoadIsNotRepeated) {
     UIUtils::ReplaceImageInAtlas(image, "Absent/other");
     EXPECT_EQ(Loads(), 0U);
     EXPECT_FALSE(image.IsEnabled());
+
+    // A picture that is cached under its atlas's name is shown at once, atlas or not.
+    UIUtils::UIAssetCaches::Current().SpriteDict["Absent/cached"] = Sprite::Find("Guide/arrow");
+    UIUtils::ReplaceImageInAtlas(image, "Absent/cached");
+    EXPECT_TRUE(image.IsEnabled());
+    EXPECT_EQ(image.GetSprite(), Sprite::Find("Guide/arrow"));
+
+    auto& other = Make<Image>();
+    UIUtils::ReplaceUIImage(image, "Loading", false, UIUtils::PathStyle::Texture,
+                            [](const auto&) { throw std::runtime_error("boom"); });
+    UIUtils::ReplaceUIImage(other, "Loading", false, UIUtils::PathStyle::Texture);
+    Step();
+    ExpectLogged("UpdataImageError = boom");
+    EXPECT_TRUE(other.GetSprite() && other.IsEnabled());
 }
 
 TEST_F(UIUtilsTest, ListsOfNodesComeFromTheLayout) {

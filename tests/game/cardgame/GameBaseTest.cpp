@@ -148,6 +148,27 @@ TEST_F(GameBaseTest, TheLastCardIsPlayedEvenIfAutomaticPlayIsSwitchedOffJustBefo
     EXPECT_EQ(Game().Round(), 2);
 }
 
+TEST_F(GameBaseTest, AutomaticPlayIsNotLeftWaitingOnARefusedCardNorAskedWhileTheHumansTrickIsCollected) {
+    StartGame();
+    RunToHumanTurn();
+    EXPECT_FALSE(Service().SelfDiscard(Game().GetHandCards()[ChairID::Up].GetHandCardsArr().front()));
+    EXPECT_EQ(Game().DiscardState(), CardState::ShowDiscard) << "the refused card is not on its way";
+    Service().SetAutoDiscard(true);
+    Wait(1);
+    EXPECT_EQ(Game().GetMyHandCardsArr().size(), kHandSize - 1u);
+    Service().SetAutoDiscard(false);
+
+    mViews->mHumanPlays = true;
+    RunUntil([] {
+        return Game().DiscardIdx() == ChairID::Down && Game().TabCards().empty() &&
+               std::ssize(Game().CardRecord()) == 4 * (Game().Turn() + 1);
+    });
+    mViews->mKeys.clear();
+    Service().SetAutoDiscard(true);
+    RunUntil([this] { return mViews->Count(Key::GTE_ClearTabCard) > 0; });
+    EXPECT_EQ(mViews->Count(Key::GameShowDiscard), 0) << "the next trick has not begun";
+}
+
 TEST_F(GameBaseTest, SurvivesAutomaticPlayBeingSwitchedAtAnyMoment) {
     ChooseDeals(3);
     for (const int room : {kLocalRoom, kOnlineRoom}) {

@@ -89,6 +89,18 @@ TEST_F(GamePrepareServiceTest, ReportsTheWaitInTenthsThenSecondsUntilTheProbeIsA
     EXPECT_THAT(mNetwork->mExchanges.back()->request.url, ::testing::EndsWith("/second"));
 }
 
+TEST_F(GamePrepareServiceTest, AProbeAnsweredAfterTheGameWasLeftIsStillCounted) {
+    using ::testing::ElementsAre;
+    GamePrepareService::Instance().ToConnectService(2);
+    Step(2);
+    GoHome();
+    TakeEvents("");
+    mNetwork->Answer("Could not connect");
+    Wait(0.1);
+    EXPECT_THAT(TakeEvents("retry"), ElementsAre("connect_failure", "connect_result_total 2", "connect_result 2"));
+    EXPECT_EQ(mViews->Count(Key::GP_ConnectServiceSuccess), 0) << "nobody waits for the next step";
+}
+
 TEST_F(GamePrepareServiceTest, TheVeilClosesHoweverTheWaitsOverlap) {
     PlayerService::Instance().Data.SetName("Ada");
     GamePrepareService& prepare = GamePrepareService::Instance();

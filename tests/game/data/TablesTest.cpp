@@ -1,7 +1,10 @@
 #include <set>
 
+#include <fmt/ranges.h>
+
 #include "app/localization/LocalizationComponent.h"
 #include "app/table/DataTableComponent.h"
+#include "engine/core/TypeName.h"
 #include "engine/io/Files.h"
 #include "engine/io/TextAsset.h"
 #include "engine/render/Sprite.h"
@@ -10,11 +13,19 @@
 #include "game/data/DataTableManager.h"
 #include "game/data/KFDataTableNameList.h"
 #include "game/data/Tables.h"
+#include "game/data/rows/KFAdInfo.h"
+#include "game/data/rows/KFBotNameInfo.h"
+#include "game/data/rows/KFCardInfo.h"
+#include "game/data/rows/KFEntityInfo.h"
 #include "game/data/rows/KFLevelInfo.h"
 #include "game/data/rows/KFMissionInfo.h"
+#include "game/data/rows/KFRealPersonInfo.h"
 #include "game/data/rows/KFRecordInfo.h"
 #include "game/data/rows/KFRoomInfo.h"
+#include "game/data/rows/KFRouletteInfo.h"
 #include "game/data/rows/KFShopInfo.h"
+#include "game/data/rows/KFSoundInfo.h"
+#include "game/data/rows/KFStatisticsInfo.h"
 #include "game/data/rows/KFUIFormInfo.h"
 #include "game/shell/UIFormId.h"
 #include "tests/game/services/ServicesTest.h"
@@ -24,29 +35,66 @@ namespace {
 
 using TablesTest = Testing::ServicesTest;
 
-void LoadTextTable(const std::string& name, std::string_view file) {
-    DataTableExtension::LoadDataTable(*GameEntryBase::DataTable, name,
-                                      AssetUtility::GetDataTableAsset(file, KFLoadType::Text), {});
+void LoadTable(const std::string& name, std::string_view file, KFLoadType form = KFLoadType::Text) {
+    DataTableExtension::LoadDataTable(*GameEntryBase::DataTable, name, AssetUtility::GetDataTableAsset(file, form), {});
+}
+
+/// Notes every cell that a row hands it, as text, and changes none.
+class CellTexts : public RowReader {
+public:
+    std::vector<std::string> cells;
+
+private:
+    void Read(int& value) override { cells.push_back(fmt::format("{}", value)); }
+    void Read(float& value) override { cells.push_back(fmt::format("{}", value)); }
+    void Read(bool& value) override { cells.push_back(fmt::format("{}", value)); }
+    void Read(std::string& value) override { cells.push_back(value); }
+    void Read(std::vector<int>& values) override { cells.push_back(fmt::format("{}", fmt::join(values, ","))); }
+};
+
+/// Row by row, in the order of the file.
+template <class Row>
+std::vector<std::vector<std::string>> CellsOf(std::span<const Row* const> rows) {
+    std::vector<std::vector<std::string>> table;
+    for (const Row* row : rows) {
+        CellTexts texts;
+        // Only looks: the visit hands each column over and takes it back unchanged.
+        const_cast<Row*>(row)->VisitColumns(texts);
+        table.push_back(std::move(texts.cells));
+    }
+    return table;
+}
+
+template <class... Rows>
+void ExpectTextTablesAgreeWithTheBinaryOnes() {
+    static_assert(sizeof...(Rows) == KFDataTableNameList::DataTableNames.size());
+    const auto expectAgree = []<class Row>(std::type_identity<Row>) {
+        const auto* text = GameEntryBase::DataTable->GetDataTable<Row>("Text");
+        const auto* binary = GameEntryBase::DataTable->GetDataTable<Row>("Bytes");
+        ASSERT_TRUE(text && binary) << Engine::TypeName(typeid(Row));
+        const auto cells = CellsOf<Row>(text->GetAllDataRows());
+        EXPECT_FALSE(cells.empty()) << Engine::TypeName(typeid(Row));
+        EXPECT_EQ(cells, CellsOf<Row>(binary->GetAllDataRows())) << Engine::TypeName(typeid(Row));
+    };
+    (expectAgree(std::type_identity<Rows>()), ...);
 }
 
 TEST_F(TablesTest, EveryTextFormLoadsAndAgreesWithTheBinaryOne) {
     for (const std::string_view name : KFDataTableNameList::DataTableNames) {
-        LoadTextTable(std::string(name) + "_Text", name);
+        LoadTable(std::string(name) + "_Text", name);
+        LoadTable(std::string(name) + "_Bytes", name, KFLoadType::Bytes);
     }
     Step(3);
-    const auto& rooms = *GameEntryBase::DataTable->GetDataTable<KFRoomInfo>("Text");
-    ASSERT_EQ(rooms.Count(), AllRows<KFRoomInfo>().size());
-    for (const KFRoomInfo* room : rooms.GetAllDataRows()) {
-        EXPECT_EQ(room->Exp2(), RowOf<KFRoomInfo>(room->Id()).Exp2());
-        EXPECT_EQ(room->FlagColor(), RowOf<KFRoomInfo>(room->Id()).FlagColor());
-    }
+    ExpectTextTablesAgreeWithTheBinaryOnes<KFAdInfo, KFBotNameInfo, KFCardInfo, KFEntityInfo, KFLevelInfo,
+                                           KFMissionInfo, KFRealPersonInfo, KFRecordInfo, KFRoomInfo, KFRouletteInfo,
+                                           KFShopInfo, KFSoundInfo, KFStatisticsInfo, KFUIFormInfo>();
 }
 
 TEST_F(TablesTest, RefusesBadNames) {
     const int tableCount = GameEntryBase::DataTable->Count();
-    LoadTextTable("RoomInfo_A_B", "RoomInfo");
+    LoadTable("RoomInfo_A_B", "RoomInfo");
     ExpectLogged("Data table name is invalid.");
-    LoadTextTable("Nothing", "RoomInfo");
+    LoadTable("Nothing", "RoomInfo");
     ExpectLogged("class name 'KF.Main.KFNothing'");
     EXPECT_EQ(GameEntryBase::DataTable->Count(), tableCount);
 }
@@ -96,7 +144,7 @@ TEST_F(TablesTest, MissionsWatchCountersOfTheirOwnKind) {
 // A refused opening is silent, so a wrong row here would hang a game or drop a reward without a word.
 TEST_F(TablesTest, NoFormThatTheGameWaitsForCanBeRefusedOrPaused) {
     using enum UIFormId;
-    LoadTextTable("UIFormInfo_Text", "UIFormInfo");
+    LoadTable("UIFormInfo_Text", "UIFormInfo");
     Step(3);
     const auto& forms = *GameEntryBase::DataTable->GetDataTable<KFUIFormInfo>("Text");
     EXPECT_EQ(forms.Count(), 42);

@@ -53,6 +53,15 @@ TEST_F(MissionServiceTest, AMissionCompletesOnceAndIsClaimedOnce) {
     EXPECT_EQ(Missions().GetBonus(RewardKind::kGoldBonus), 0);
 }
 
+TEST_F(MissionServiceTest, ABonusKindWithoutItsAmountCountsForNothing) {
+    auto& row = const_cast<KFMissionInfo&>(RowOf<KFMissionInfo>(kPlayFiveGames));
+    row.ParseDataRow("\t201\tNewcomer\t0\t0\t1\t5\t0,11,10\t3000,100\tTitle\tDes", {});
+    Missions().SetProgress(MissionRecordType::kGameEnd, 5);
+    ASSERT_TRUE(Missions().GetMissionPrize(kPlayFiveGames));
+    EXPECT_EQ(Missions().GetBonus(RewardKind::kExpBonus), 100);
+    EXPECT_EQ(Missions().GetBonus(RewardKind::kGoldBonus), 0);
+}
+
 TEST_F(MissionServiceTest, TheListPutsClaimableMissionsFirstAndCollectedOnesLast) {
     Missions().SetProgress(MissionRecordType::kGameEnd, 50);
     Missions().GetMissionPrize(kPlayFiveGames);

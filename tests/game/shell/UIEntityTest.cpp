@@ -45,6 +45,7 @@ TEST_F(UIEntityTest, JoinsItsFormsBandAndLeavesItAsItCame) {
     ASSERT_TRUE(spark);
     EXPECT_EQ(spark->GetNode().Parent(), &host.GetNode());
     EXPECT_EQ(OrderOf(*spark), host.Depth() + kSparkOrder);
+    EXPECT_EQ(spark->changeOrder, host.Depth());
 
     // The form moves up, and takes the entity along.
     AttachEntityUI& other = OpenHost();
@@ -55,6 +56,7 @@ TEST_F(UIEntityTest, JoinsItsFormsBandAndLeavesItAsItCame) {
     EXPECT_TRUE(host.AttachEntity.empty());
     EXPECT_FALSE(spark->GetNode().IsActiveSelf());
     EXPECT_EQ(OrderOf(*spark), kSparkOrder);
+    EXPECT_EQ(spark->changeOrder, 0);
 
     Step();
     ASSERT_EQ(ShowSpark(other), spark);

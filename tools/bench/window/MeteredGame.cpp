@@ -92,6 +92,10 @@ void MeteredGame::PlayUntil(std::string_view form) {
     RunUntil([&] { return IsFormOpen(form); }, [this] { TryTap(Drive::StandIn::NextTap()); });
 }
 
+void MeteredGame::WaitForTurn() {
+    RunUntil([] { return !Drive::StandIn::PlayableCards().empty(); }, [this] { RunFrame(); });
+}
+
 void MeteredGame::GoHome() {
     const auto isHome = [] { return IsFormOpen("HomeForm") && !Drive::StandIn::NextTapHome(); };
     RunUntil(isHome, [this] { TryTap(Drive::StandIn::NextTapHome()); });

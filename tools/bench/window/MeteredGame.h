@@ -35,6 +35,8 @@ public:
     void Tap(const std::string& path);
     /// The stand-in plays until that form is open.
     void PlayUntil(std::string_view form);
+    /// Until the table waits for the player's card.
+    void WaitForTurn();
     /// From the reward of a finished game.
     void GoHome();
 

@@ -46,16 +46,21 @@ void MeasureGame(const Desktop::Options& options) {
     }
 }
 
-/// The share of a core of all threads, the graphics driver's and the mixer's among them, and the frames drawn.
+/// The share of a core of all threads, the graphics driver's and the mixer's among them; the frames shown each
+/// second, and the pixels painted for each of them.
 void MeasureWaiting(MeteredGame& game, const std::string& name, double seconds) {
-    const int64_t drawnBefore = Engine::Rendering::Stats().framesDrawn;
+    const Engine::RenderStats before = Engine::Rendering::Stats();
     const double start = Readings::NowMilliseconds();
     const auto spentBefore = Engine::CpuTime::OfProcess();
     game.Wait(seconds);
     const std::chrono::duration<double, std::milli> spent = Engine::CpuTime::OfProcess() - spentBefore;
-    Readings::Print((name + "_percent").c_str(), 100 * spent.count() / (Readings::NowMilliseconds() - start));
-    Readings::Print((name + "_drawn").c_str(),
-                    static_cast<double>(Engine::Rendering::Stats().framesDrawn - drawnBefore));
+    const double elapsed = Readings::NowMilliseconds() - start;
+    const Engine::RenderStats& after = Engine::Rendering::Stats();
+    const auto shown = static_cast<double>(after.framesShown - before.framesShown);
+    const auto painted = static_cast<double>(after.pixelsPainted - before.pixelsPainted);
+    Readings::Print((name + "_percent").c_str(), 100 * spent.count() / elapsed);
+    Readings::Print((name + "_frames_per_s").c_str(), 1000 * shown / elapsed);
+    Readings::Print((name + "_pixels_per_frame").c_str(), shown > 0 ? painted / shown : 0);
 }
 
 void WaitForPicture(MeteredGame& game, bool moving) {
@@ -82,6 +87,11 @@ void MeasureIdle(const Desktop::Options& options) {
     game.PlayUntil("GameBidForm");
     game.Wait(kSettlingSeconds);
     MeasureWaiting(game, "bidding", 4);
+
+    game.Tap("GameBidForm/BtnConfirm");
+    game.WaitForTurn();
+    game.Wait(kSettlingSeconds);
+    MeasureWaiting(game, "table", 4);
 
     // Only a window manager can minimise, and there may be none. The game takes a hidden window the same way.
     SDL_HideWindow(SDL_GL_GetCurrentWindow());

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <numeric>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +10,7 @@
 #include "app/setting/SettingComponent.h"
 #include "desktop/Machine.h"
 #include "desktop/shell/DesktopShell.h"
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -17,6 +20,7 @@
 #include "engine/layout/Layout.h"
 #include "framework/core/KFConfigComponent.h"
 #include "framework/core/files/AssetUtility.h"
+#include "framework/core/text/KFString.h"
 #include "framework/platform/AnalyticsBase.h"
 #include "game/data/DataTableExtension.h"
 #include "game/data/KFDataTableNameList.h"
@@ -40,6 +44,7 @@ namespace {
 
 using namespace Engine;
 using namespace KF::Main;
+using App::SettingComponent;
 
 constexpr int kTourTaps = 12;
 
@@ -84,6 +89,26 @@ std::string PreferencesOf(std::string_view namedLines) {
         settings[name] = number ? Json(*number) : Json(value);
     }
     return DumpJson(settings);
+}
+
+/// Whether the text is an object that holds a member of the record stored under that key.
+bool HoldsMemberOf(const std::string& key, std::string_view text) {
+    static const std::map<std::string, Json, std::less<>> kBlankRecords{
+        {"UserData", ParseJson(KF::KFString::ToJson(UserData{}))},
+        {"MissionData", ParseJson(KF::KFString::ToJson(MissionData{}))},
+        {"StatisticsData", ParseJson(KF::KFString::ToJson(StatisticsData{}))},
+        {"LocalABGroupData", ParseJson(KF::KFString::ToJson(LocalABData{}))},
+        {"TrySkinDataKey", ParseJson(KF::KFString::ToJson(TrySkinUserData{}))}};
+    const auto blank = kBlankRecords.find(key);
+    if (blank == kBlankRecords.end()) return false;
+    try {
+        const Json json = ParseJson(text);
+        return json.is_object() && std::ranges::any_of(json.items(), [&](const auto& member) {
+                   return blank->second.contains(member.key());
+               });
+    } catch (const FieldError&) {
+        return false;
+    }
 }
 
 /// What the ends of games and the offers between them do to the record, without the minutes of play.
@@ -150,6 +175,14 @@ void FeedPreferences(Sandbox& /*sandbox*/, std::string_view input) {
         Preferences::SetString("Added", "yes");
         if (const std::string aside = file + std::string(SafeFile::kDamagedSuffix); std::filesystem::exists(aside)) {
             Require(Files::ReadResolved(aside) == input, "a damaged file is kept as it was");
+            const Json taken = Json::parse(input, nullptr, false);
+            if (taken.is_object()) {
+                for (const auto& entry : taken.items()) {
+                    if (!entry.value().is_string()) continue;
+                    Require(Preferences::FindText(entry.key()) == entry.value().get<std::string>(),
+                            "a text outlasts a damaged value beside it");
+                }
+            }
         } else {
             const Json taken = ParseJson(input);
             for (const auto& entry : taken.items()) texts[entry.key()] = Preferences::FindText(entry.key()).value();
@@ -164,10 +197,31 @@ void FeedPreferences(Sandbox& /*sandbox*/, std::string_view input) {
 void FeedRecords(Sandbox& /*sandbox*/, std::string_view input) {
     const TempFolder data;
     WriteWholeFile(data.Path().string().append(Preferences::kPath), PreferencesOf(input));
-    const Runtime runtime(BareEnvironment(data));
+    {
+        const Runtime runtime(BareEnvironment(data));
+        StartServicesScene();
+        ChangeTheRecord();
+        for (const auto& [key, text] : NamedLines(input)) {
+            const bool isUnreadable =
+                GameEntry::Setting->HasSetting(key + std::string(SettingComponent::kUnreadableSuffix));
+            Require(!isUnreadable || !HoldsMemberOf(key, text), "a record with a member of its own is never set aside");
+        }
+        SavedRecords::Flush();
+    }
+    // What was mended was stored in its place.
+    const Runtime again(BareEnvironment(data));
+    Scope listening;
+    bool isMendedAgain = false;
+    Log::Received().Connect(&listening, [&](const LogEntry& entry) {
+        isMendedAgain |= entry.message.find("are mended") != std::string::npos;
+    });
     StartServicesScene();
-    ChangeTheRecord();
-    SavedRecords::Flush();
+    PlayerService::Instance();
+    MissionService::Instance();
+    StatisticsService::Instance();
+    LocalABGroupManager::Instance();
+    TrySkinDataManager::Instance();
+    Require(!isMendedAgain, "a record is mended once");
 }
 
 void FeedPlayedRecords(Sandbox& sandbox, std::string_view input) {

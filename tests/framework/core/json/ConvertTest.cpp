@@ -40,6 +40,9 @@ TEST(ConvertTest, ReadsContainers) {
     EXPECT_THAT(DictionaryConvert::stringListListValue(map, "r"), ElementsAre(ElementsAre("x"), ElementsAre("2")));
     EXPECT_THROW(DictionaryConvert::intListListValue(map, "l"), FormatError);
     EXPECT_EQ(DictionaryConvert::vector2ListValue(map, "l"), Engine::Vec2(1, 2.5f));
+    EXPECT_EQ(DictionaryConvert::stringValue(map, "l"), "[1,2.5,null]");
+    EXPECT_EQ(DictionaryConvert::stringValue(map, "m"), R"({"3":4,"5":6.6})");
+    EXPECT_EQ(ObjectConvert::toString(Engine::Vec3(1, 2.5f, -3)), "(1, 2.5, -3)");
 
     const ListRef<> list = DictionaryConvert::listValue(map, "l");
     EXPECT_EQ(ListConvert::intValue(list, 5), 0);

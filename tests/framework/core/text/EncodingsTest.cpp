@@ -39,6 +39,7 @@ TEST_F(EncodingsTest, CompressionAgreesWithGzipAndBase64) {
         EXPECT_EQ(DecompressString(Through("gzip | base64", text)), text);
     }
     EXPECT_ANY_THROW(DecompressString(CompressString(kSampleText).substr(0, 40)));
+    EXPECT_ANY_THROW(DecompressString(CompressString("caf\xC3")));
     EXPECT_ANY_THROW(DecompressString(Through("head -c 67108865 /dev/zero | gzip -1 | base64", "")));
 }
 

@@ -1,0 +1,135 @@
+#include "engine/render/frame/DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <tuple>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+/// How far ahead a trace that went away or appeared is looked for, so that the rest still pair up.
+constexpr ptrdiff_t kLookAhead = 16;
+/// Past that many areas, merging them in pairs costs more than drawing their bounds.
+constexpr size_t kMostAreasToMerge = 64;
+
+/// What it may touch: a pixel more on each side, for the smoothing at the edges of what is drawn.
+PixelRect PixelsOf(const Rect& clip, glm::ivec2 size) {
+    const Vec2 scale = Vec2(size) * 0.5f;
+    const glm::ivec2 low = glm::floor((clip.Min() + 1.0f) * scale) - 1.0f;
+    const glm::ivec2 high = glm::ceil((clip.Max() + 1.0f) * scale) + 1.0f;
+    const glm::ivec2 min = glm::clamp(low, glm::ivec2(0), size);
+    const glm::ivec2 max = glm::clamp(high, glm::ivec2(0), size);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+PixelRect Around(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x);
+    const int bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+int64_t AreaOf(const PixelRect& rect) {
+    return int64_t{rect.width} * rect.height;
+}
+
+/// Merges the pair that wastes the fewest pixels until few are left, and any that overlap.
+void Merge(std::vector<PixelRect>& areas) {
+    if (areas.size() > kMostAreasToMerge) {
+        areas = {std::accumulate(areas.begin() + 1, areas.end(), areas.front(), Around)};
+        return;
+    }
+    while (areas.size() > 1) {
+        size_t first = 0;
+        size_t second = 1;
+        int64_t leastWaste = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const int64_t waste = AreaOf(Around(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+                if (waste < leastWaste) std::tie(leastWaste, first, second) = std::tuple(waste, i, j);
+            }
+        }
+        if (areas.size() <= DamageTracker::kMostAreas && leastWaste > 0) return;
+        areas[first] = Around(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<ptrdiff_t>(second));
+    }
+}
+
+}  // namespace
+
+Repaint DamageTracker::Take(const DrawList& list, const PixelRect& placement, const Color& background) {
+    Remember(list, {placement.width, placement.height});
+    const bool known = std::exchange(mKnown, true) && placement == mPlacement && background == mBackground;
+    mPlacement = placement;
+    mBackground = background;
+    if (known) FindChanges();
+    std::swap(mShown, mNext);
+    if (!known) return {.whole = true};
+
+    Merge(mChanged);
+    int64_t changed = 0;
+    for (const PixelRect& area : mChanged) changed += AreaOf(area);
+    if (2 * changed > AreaOf(placement)) return {.whole = true};
+    return {.areas = mChanged};
+}
+
+void DamageTracker::Remember(const DrawList& list, glm::ivec2 size) {
+    mNext.clear();
+    for (const DrawList::Trace& trace : list.Traces()) {
+        uint64_t signature = MixHash(trace.content, trace.texture ? trace.texture->ContentRevision() : 0);
+        signature = MixHash(signature, trace.material ? trace.material->ContentRevision() : 0);
+        const PixelRect area = PixelsOf(trace.bounds, size);
+        if (!area.IsEmpty()) mNext.push_back({signature, area});
+    }
+}
+
+void DamageTracker::FindChanges() {
+    mChanged.clear();
+    const std::span<const Shown> before = mShown;
+    const std::span<const Shown> after = mNext;
+    const auto alike = [](const Shown& a, const Shown& b) { return a.signature == b.signature; };
+    const auto [sameBefore, sameAfter] = std::ranges::mismatch(before, after, alike);
+    const auto [endBefore, endAfter] =
+        std::ranges::mismatch(before.rbegin(), std::make_reverse_iterator(sameBefore), after.rbegin(),
+                              std::make_reverse_iterator(sameAfter), alike);
+    auto old = sameBefore;
+    auto now = sameAfter;
+    const auto oldEnd = endBefore.base();
+    const auto nowEnd = endAfter.base();
+    // Any pairing that keeps the order will do; this one finds a few traces gone or come without looking far.
+    while (old != oldEnd && now != nowEnd) {
+        if (alike(*old, *now)) {
+            ++old;
+            ++now;
+            continue;
+        }
+        const auto oldLimit = old + std::min(kLookAhead, oldEnd - old);
+        const auto nowLimit = now + std::min(kLookAhead, nowEnd - now);
+        const auto comeBack = std::find_if(old + 1, oldLimit, [&](const Shown& shown) { return alike(shown, *now); });
+        const auto stayed = std::find_if(now + 1, nowLimit, [&](const Shown& shown) { return alike(shown, *old); });
+        if (comeBack != oldLimit && (stayed == nowLimit || comeBack - old <= stayed - now)) {
+            Change({old, comeBack});
+            old = comeBack;
+        } else if (stayed != nowLimit) {
+            Change({now, stayed});
+            now = stayed;
+        } else {
+            Change({old++, 1});
+            Change({now++, 1});
+        }
+    }
+    Change({old, oldEnd});
+    Change({now, nowEnd});
+}
+
+void DamageTracker::Change(std::span<const Shown> traces) {
+    for (const Shown& trace : traces) mChanged.push_back(trace.area);
+}
+
+}  // namespace Engine

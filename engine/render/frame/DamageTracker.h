@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class DrawList;
+
+/// The parts of a kept picture to paint again. Areas are in its pixels, counted from its bottom left as GL does.
+struct Repaint {
+    /// Everything, from nothing.
+    bool whole = false;
+    /// Apart from each other.
+    std::vector<PixelRect> areas;
+
+    bool IsNothing() const { return !whole && areas.empty(); }
+};
+
+/// Remembers what a kept picture shows, as the traces of the list last painted into it, and tells what the next list
+/// changes. Traces that are alike draw alike over what is below them, so the picture differs only where a trace
+/// appeared, went away or changed, and nowhere else: whatever lies outside those places is covered by the same traces
+/// in the same order as before.
+class DamageTracker {
+public:
+    /// The most areas a repaint has; more are merged, since each costs a pass over the list.
+    static constexpr size_t kMostAreas = 4;
+
+    /// Compares the list with the one before, and remembers it. `placement` is where the picture lies in its surface;
+    /// a first list, a new placement or background, or damage to more than half of the picture gives the whole.
+    Repaint Take(const DrawList& list, const PixelRect& placement, const Color& background);
+    /// The kept picture is lost: the next Take gives the whole.
+    void Forget() { mKnown = false; }
+
+private:
+    struct Shown {
+        uint64_t signature = 0;
+        PixelRect area;
+    };
+
+    void Remember(const DrawList& list, glm::ivec2 size);
+    /// Every area of the old list or the new one that is not matched by an alike trace in the same order.
+    void FindChanges();
+    void Change(std::span<const Shown> traces);
+
+    std::vector<Shown> mShown;
+    std::vector<Shown> mNext;
+    std::vector<PixelRect> mChanged;
+    PixelRect mPlacement;
+    Color mBackground;
+    bool mKnown = false;
+};
+
+}  // namespace Engine
