@@ -37,6 +37,8 @@ void ResourceComponent::Start(Request request, const std::function<std::shared_p
     request.frame = Time::FrameCount();
     try {
         request.asset = read();
+        // What is asked for by itself is about to be shown, and comes decoded. A layout's pictures wait for its nodes.
+        if (request.asset) request.asset->Prefetch();
     } catch (const std::exception& error) {
         request.errorMessage = error.what();
     }

@@ -15,7 +15,8 @@ public:
 
 /// Content that many nodes share. A kind of asset that has a file offers
 /// `static std::shared_ptr<T> Read(const std::string& path)`, which returns quickly and leaves any decoding to a
-/// worker.
+/// worker. Pictures are decoded only once something asks for them, so that those of screens not yet shown, and of
+/// hidden parts of a layout, take no memory.
 class Asset {
 public:
     explicit Asset(std::string name) : mName(std::move(name)) {}
@@ -23,6 +24,8 @@ public:
 
     const std::string& Name() const { return mName; }
 
+    /// Starts decoding what it will soon be drawn with, if that has not begun.
+    virtual void Prefetch() {}
     /// False while a worker is still decoding it, or something that it needs.
     virtual bool IsReady() const { return true; }
     /// Blocks until it is ready. Throws an AssetError when the decoding failed.

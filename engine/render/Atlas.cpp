@@ -74,6 +74,10 @@ std::shared_ptr<Sprite> Atlas::GetSprite(std::string_view name) const {
     return found != mSprites.end() ? found->second : nullptr;
 }
 
+void Atlas::Prefetch() {
+    mPage->Prefetch();
+}
+
 bool Atlas::IsReady() const {
     return mPage->IsReady();
 }

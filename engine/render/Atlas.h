@@ -35,6 +35,7 @@ public:
     std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
     const std::shared_ptr<Texture>& Page() const { return mPage; }
 
+    void Prefetch() override;
     bool IsReady() const override;
     void Wait() override;
 

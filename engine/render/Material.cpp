@@ -90,6 +90,12 @@ uint64_t Material::ContentRevision() const {
     return revision;
 }
 
+void Material::Prefetch() {
+    for (const auto& [name, texture] : mTextures) {
+        if (texture) texture->Prefetch();
+    }
+}
+
 bool Material::IsReady() const {
     return std::ranges::all_of(mTextures, [](const auto& entry) { return !entry.second || entry.second->IsReady(); });
 }

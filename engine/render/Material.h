@@ -49,6 +49,7 @@ public:
     /// Changes whenever what it draws does, its textures' content included.
     uint64_t ContentRevision() const;
 
+    void Prefetch() override;
     bool IsReady() const override;
     void Wait() override;
 

@@ -127,6 +127,10 @@ void Sprite::AddSliced(Geometry& geometry, const Rect& box, Color32 color, float
     }
 }
 
+void Sprite::Prefetch() {
+    if (mTexture) mTexture->Prefetch();
+}
+
 bool Sprite::IsReady() const {
     return !mTexture || mTexture->IsReady();
 }

@@ -67,6 +67,7 @@ public:
     /// box is too small for them. A sprite without a slice gives a plain quad.
     void AddSliced(Geometry& geometry, const Rect& box, Color32 color = {}, float unitsPerPixel = 1) const;
 
+    void Prefetch() override;
     bool IsReady() const override;
     void Wait() override;
 

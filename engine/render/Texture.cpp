@@ -73,7 +73,6 @@ std::shared_ptr<Texture> Texture::Read(const std::string& path) {
     std::shared_ptr<Texture> texture(new Texture(Assets::NameOf(path), Source::File, size.x, size.y));
     texture->mPath = path;
     texture->mHasDenseFile = Files::Exists(DensePathOf(path));
-    texture->RequestFile();
     return texture;
 }
 
@@ -114,6 +113,10 @@ Bitmap Texture::ReadPixels() const {
     Bitmap pixels = Host().display->Gl().Read(*this);
     pixels.Unpremultiply();
     return pixels;
+}
+
+void Texture::Prefetch() {
+    if (mSource == Source::File && !mGl) RequestFile();
 }
 
 bool Texture::IsReady() const {

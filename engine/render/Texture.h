@@ -13,8 +13,9 @@ namespace Engine {
 struct GlTexture;
 
 /// A picture to draw with. It needs no GL context until it is first drawn.
-/// One read from a file comes at density 1, or from "<name>@2x.png" when the display shows more than that, and keeps
-/// no pixels in memory once drawn. One made from pixels keeps them, and may be changed.
+/// One read from a file comes at density 1, or from "<name>@2x.png" when the display shows more than that. It is
+/// decoded when prefetched or first drawn, not when read, and keeps no pixels in memory once drawn. One made from
+/// pixels keeps them, and may be changed.
 class Texture : public Asset {
 public:
     static constexpr std::string_view kExtension = ".png";
@@ -47,7 +48,9 @@ public:
     /// True only for a file's picture that has been decoded and has no pixel that lets anything through.
     bool IsOpaque() const { return mOpaque; }
 
+    void Prefetch() override;
     bool IsReady() const override;
+    /// For a prefetched file: blocks until it is decoded.
     void Wait() override;
 
 private:
@@ -72,7 +75,7 @@ private:
     Bitmap mPixels;
     PixelRect mChanged;
     std::string mPath;
-    /// Of the file last requested.
+    /// Of the file last requested; 0 before the first request.
     int mDensity = 0;
     bool mHasDenseFile = false;
     std::future<Bitmap> mDecoding;

@@ -101,6 +101,7 @@ void WindowWholeGame(benchmark::State& state) {
     }
     state.counters["bare_mib"] = BareFigures().at("peak_mib");
     state.counters["above_bare_mib"] = state.counters["peak_mib"] - state.counters["bare_mib"];
+    state.counters["home_above_bare_mib"] = state.counters["home_peak_mib"] - state.counters["bare_mib"];
 }
 BENCHMARK(WindowWholeGame)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -69,6 +69,10 @@ GlDevice::GlDevice() : mDefaultProgram(mTrash, kDefaultShader), mWhite("White", 
 }
 
 bool GlDevice::RefreshTextures(const DrawList& list) {
+    // All of a first picture's files are decoded side by side.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture) batch.texture->Prefetch();
+    }
     bool settled = true;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.texture && !batch.texture->Refresh()) settled = false;

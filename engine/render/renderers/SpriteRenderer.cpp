@@ -14,7 +14,12 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == mSprite) return SetSize({});
     mSprite = std::move(sprite);
     mSize = {};
+    if (mSprite && IsActiveAndEnabled()) mSprite->Prefetch();
     Reshape();
+}
+
+void SpriteRenderer::OnEnable() {
+    if (mSprite) mSprite->Prefetch();
 }
 
 void SpriteRenderer::SetColor(const Color& color) {

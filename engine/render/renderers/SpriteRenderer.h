@@ -22,6 +22,9 @@ public:
     void Draw(DrawList& list) override;
     void ListFields(Fields& fields) override;
 
+protected:
+    void OnEnable() override;
+
 private:
     void Reshape();
 

@@ -3,6 +3,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Revision.h"
 #include "engine/ui/ComponentSearch.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -105,7 +106,12 @@ void Graphic::ListFields(Fields& fields) {
     fields("hitPadding", mHitPadding);
 }
 
+void Graphic::PrefetchMainTexture() const {
+    if (Texture* texture = IsActiveAndEnabled() ? MainTexture() : nullptr) texture->Prefetch();
+}
+
 void Graphic::OnEnable() {
+    PrefetchMainTexture();
     SetMeshDirty();
     SetLayoutDirty();
 }

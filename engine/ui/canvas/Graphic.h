@@ -83,6 +83,8 @@ protected:
 
     /// For a graphic that is a LayoutSource, when its answers change.
     void SetLayoutDirty();
+    /// While it is enabled, starts decoding its main texture, which is about to be drawn.
+    void PrefetchMainTexture() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -51,6 +51,7 @@ ENGINE_COMPONENT(Image);
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (mSprite == sprite) return;
     mSprite = std::move(sprite);
+    PrefetchMainTexture();
     SetMeshDirty();
     SetLayoutDirty();
 }
@@ -58,6 +59,7 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
 void Image::SetStateSprite(std::shared_ptr<Sprite> sprite) {
     if (mStateSprite == sprite) return;
     mStateSprite = std::move(sprite);
+    PrefetchMainTexture();
     SetMeshDirty();
 }
 

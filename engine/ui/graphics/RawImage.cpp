@@ -11,6 +11,7 @@ ENGINE_COMPONENT(RawImage);
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
     if (mTexture == texture) return;
     mTexture = std::move(texture);
+    PrefetchMainTexture();
     SetMeshDirty();
 }
 

@@ -23,11 +23,13 @@ void MeasureStart(const Desktop::Options& options) {
     Readings::Print("drawn_at_ms", Readings::NowMilliseconds());
 }
 
-/// Five deals, from the home screen and back to it. The slowest frames are listed as comments.
+/// Five deals, from the home screen and back to it, with the peak of memory at home before the first. The slowest
+/// frames are listed as comments.
 void MeasureGame(const Desktop::Options& options) {
     MeteredGame game(options, MeteredGame::Pace::Unbraked);
     game.ReachHome();
     game.Wait(1);
+    Readings::Print("home_peak_mib", Readings::PeakMebibytes());
     game.Tap("HomeForm/BtnLocal");
     game.PlayUntil("RewardForm");
     game.GoHome();
