@@ -14,8 +14,8 @@ class DrawList;
 struct Repaint {
     /// Everything, from nothing.
     bool whole = false;
-    /// Apart from each other.
-    std::vector<PixelRect> areas;
+    /// Apart from each other. They last until the tracker's next Take.
+    std::span<const PixelRect> areas;
 
     bool IsNothing() const { return !whole && areas.empty(); }
 };

@@ -50,12 +50,12 @@ void Painter::Present(Display& display) {
     Submit(nullptr, background, repaint);
     AddTimeOf(stats.driverTime, [&] {
         if (repaint.whole) return display.Swap();
-        const glm::ivec2 surface = display.SurfaceSize();
-        for (PixelRect& area : repaint.areas) {
-            area.x += picture.x;
-            area.y += surface.y - picture.y - picture.height;
+        const int bottom = display.SurfaceSize().y - picture.y - picture.height;
+        mSurfaceAreas.clear();
+        for (const PixelRect& area : repaint.areas) {
+            mSurfaceAreas.push_back({area.x + picture.x, area.y + bottom, area.width, area.height});
         }
-        display.Show(repaint.areas);
+        display.Show(mSurfaceAreas);
     });
     ++stats.framesDrawn;
     ++stats.framesShown;

@@ -56,6 +56,8 @@ private:
     uint64_t mShownPicture = 0;
     /// What the display's surface holds.
     DamageTracker mShown;
+    /// The repainted areas in the surface's pixels.
+    std::vector<PixelRect> mSurfaceAreas;
     std::shared_ptr<Texture> mLowResolution;
     DamageTracker mLowResolutionShown;
     Geometry mScreenQuad;

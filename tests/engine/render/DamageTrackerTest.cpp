@@ -23,6 +23,11 @@ struct Quad {
 
 class DamageTrackerTest : public ::testing::Test {
 protected:
+    std::vector<PixelRect> AreasOf(const std::vector<Quad>& quads) {
+        const Repaint repaint = Take(quads);
+        return {repaint.areas.begin(), repaint.areas.end()};
+    }
+
     Repaint Take(const std::vector<Quad>& quads, const Color& background = Color::Black()) {
         DrawList list;
         list.SetView(glm::translate(glm::scale(Mat4(1), Vec3(1.0f / 128, 1.0f / 64, 1)), Vec3(-128, -64, 0)));
@@ -65,19 +70,19 @@ TEST_F(DamageTrackerTest, OnlyWhatAppearedWentAwayOrChangedIsPainted) {
     Take(mQuads);
 
     mQuads[1].place.x += 5;
-    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(20, 20, 15, 10)}) << "where it was and where it is";
+    EXPECT_EQ(AreasOf(mQuads), std::vector{Around(20, 20, 15, 10)}) << "where it was and where it is";
 
     const uint8_t white[4] = {255, 255, 255, 255};
     texture.Update({0, 0, 1, 1}, white, 4);
-    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(25, 20, 10, 10)}) << "its texture changed";
+    EXPECT_EQ(AreasOf(mQuads), std::vector{Around(25, 20, 10, 10)}) << "its texture changed";
 
     material.SetFloat("_Power", 0.5f);
-    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(150, 60, 20, 20)}) << "its material changed";
+    EXPECT_EQ(AreasOf(mQuads), std::vector{Around(150, 60, 20, 20)}) << "its material changed";
 
     mQuads.insert(mQuads.begin() + 1, Quad{{100, 10, 4, 4}, {}});
-    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(100, 10, 4, 4)}) << "one came, and the rest kept their order";
+    EXPECT_EQ(AreasOf(mQuads), std::vector{Around(100, 10, 4, 4)}) << "one came, and the rest kept their order";
     mQuads.erase(mQuads.begin() + 1);
-    EXPECT_EQ(Take(mQuads).areas, std::vector{Around(100, 10, 4, 4)}) << "it went away again";
+    EXPECT_EQ(AreasOf(mQuads), std::vector{Around(100, 10, 4, 4)}) << "it went away again";
 
     mQuads[2].place = {30, 25, 10, 10};
     Take(mQuads);
