@@ -38,11 +38,13 @@ MeteredGame::MeteredGame(const Desktop::Options& options, Pace pace)
       mGame(options, mManualClock ? std::shared_ptr<Clock>(mManualClock) : std::make_shared<Desktop::SystemClock>()) {}
 
 void MeteredGame::RunFrame() {
-    if (mManualClock) {
-        mManualClock->Advance(ManualClock::kFrame);
-    } else {
+    if (!mManualClock) {
+        // At the real pace the process's own share is measured, which the meter's clock readings would add to.
         mGame.Rest();
+        if (!mGame.RunFrame()) throw std::runtime_error("the game has ended");
+        return;
     }
+    mManualClock->Advance(ManualClock::kFrame);
     const auto ownTime = [] { return CpuTime::OfThread() - Rendering::Stats().driverTime; };
     const auto start = ownTime();
     if (!mGame.RunFrame()) throw std::runtime_error("the game has ended");

@@ -40,7 +40,7 @@ public:
     /// From the reward of a finished game.
     void GoHome();
 
-    /// Those of a millisecond and more since the home screen was reached.
+    /// Those of a millisecond and more since the home screen was reached, at the unbraked pace only.
     const std::vector<Frame>& Frames() const { return mFrames; }
 
 private:
