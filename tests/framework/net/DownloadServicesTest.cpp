@@ -1,8 +1,11 @@
+#include "app/event/EventComponent.h"
+#include "app/resource/update/ResourceUpdateEventArgs.h"
 #include "app/resource/update/ResourceUpdater.h"
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/core/GameEntryBase.h"
 #include "framework/net/ShareWait.h"
 #include "framework/net/download/AsyncImageDownload.h"
 #include "framework/net/download/DownloadService.h"
@@ -89,6 +92,34 @@ TEST_F(DownloadServicesTest, AGroupThatFailedMayBeAskedForAgainFromItsOwnReport)
         });
     StepUntil([&] { return reports.size() == 2; });
     EXPECT_THAT(reports, ElementsAre("failed", "ok"));
+    ExpectLogged("retry count '3'");
+}
+
+// A group's last failure empties the queue before the updater has finished with the group; a group asked for then
+// must wait for it, and start once, rather than start at once and again when the first group ends.
+TEST_F(DownloadServicesTest, AGroupAskedForAsAFailingGroupEndsStartsOnceAfterIt) {
+    const UpdateSite site(mServer, {{"Assets/base", "1"}, {"Assets/music.ogg", "2"}});
+    mServer.Answer(site.PathOf("Assets/base"), {.status = 500});
+    CheckResourcesOf(site);
+
+    std::vector<std::string> reports;
+    const auto note = [&](CallBackStatus status, int64_t, int64_t, const std::string& name) {
+        if (status == CALL_START) reports.push_back(name);
+        if (status <= CALL_FALIED) reports.push_back(name + (status == CALL_SUCCESS ? " ok" : " failed"));
+    };
+    UpdateResourceService::Instance().UpdateResources("Base", note);
+    // Subscribed after the service, so that it hears the last failure once the service has emptied its queue.
+    GameEntryBase::Event->Subscribe(App::ResourceUpdateFailureEventArgs::EventId,
+                                    {mOwner, [&](const App::EventArgs& args) {
+                                         const auto& failure =
+                                             static_cast<const App::ResourceUpdateFailureEventArgs&>(args);
+                                         if (failure.RetryCount < failure.TotalRetryCount) return;
+                                         UpdateResourceService::Instance().UpdateResources("Music", note);
+                                     }});
+    StepUntil([&] { return !reports.empty() && reports.back() == "Music ok"; });
+    Step(10);
+    EXPECT_THAT(reports, ElementsAre("Assets/base", "Assets/base", "Assets/base", "Assets/base", "Base failed",
+                                     "Assets/music.ogg", "Music ok"));
     ExpectLogged("retry count '3'");
 }
 
