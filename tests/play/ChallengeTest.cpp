@@ -1,3 +1,5 @@
+#include "game/cardgame/GameService.h"
+#include "game/services/AdId.h"
 #include "game/services/player/PlayerService.h"
 #include "tests/support/PlayTest.h"
 
@@ -75,6 +77,38 @@ TEST_F(ChallengeTest, AnAdThatIsSkippedStartsNothingAndASilentOneHoldsTheFormFor
     Wait(1.1);
     Tap("DailyChallengeForm/CloseBtn");
     EXPECT_FALSE(IsOpen("DailyChallengeForm"));
+}
+
+TEST_F(ChallengeTest, ALateAnswerToTheRetryAdStartsTheChallengeFromHomeButNotInsideAnotherGame) {
+    // The lock gives way after two seconds, and the player leaves the form with the ad still running.
+    const auto retryAndLeave = [&](const char* toggle) {
+        OpenWithTheFreeGameSpent();
+        Tap(fmt::format("DailyChallengeForm/{}", toggle));
+        Do("ads silent");
+        Tap("DailyChallengeForm/RetryStartBtn");
+        Wait(2.1);
+        Tap("DailyChallengeForm/CloseBtn");
+        ASSERT_FALSE(IsOpen("DailyChallengeForm"));
+    };
+    retryAndLeave("Toggle5");
+    FinishAd(AdId::kChallengeRetry);
+    Until("Super8GameBid DailyChallengeHelpForm");
+    EXPECT_EQ(GameService::Instance().RoomId, GameService::DailyChallengeId);
+    EXPECT_EQ(PlayerService::Instance().GetRoundNumPerGame(true), 5);
+
+    Start();
+    const int deals = PlayerService::Instance().GetRoundNumPerGame(false);
+    retryAndLeave(deals == 5 ? "Toggle3" : "Toggle5");
+    StartLocalGame();
+    const int roomId = GameService::Instance().RoomId;
+    ASSERT_NE(roomId, GameService::DailyChallengeId);
+    TakeTrace();
+    FinishAd(AdId::kChallengeRetry);
+    Wait(1);
+    EXPECT_THAT(TakeAnalytics(), testing::Not(Contains("challenge_start")));
+    EXPECT_EQ(PlayerService::Instance().GetRoundNumPerGame(true), deals) << "the game under way keeps its length";
+    EXPECT_EQ(GameService::Instance().RoomId, roomId);
+    EXPECT_EQ(State()["procedure"], "ProcedureGame");
 }
 
 TEST_F(ChallengeTest, TheCountdownRunsToMidnightWhichFreesTheNextOpening) {

@@ -127,6 +127,34 @@ TEST_F(ShellTest, TheGoldStripComesDownWhenTheHomeScreenCloses) {
     EXPECT_LT(gold.SortingOrder(), kRaisedGoldOrder);
 }
 
+TEST_F(ShellTest, TheGoldStripComesDownToTheDepthTheHomeScreenHasNow) {
+    Start();
+    UiManager& ui = UiManager::Instance();
+    KFForm& home = *ui.GetForm(UIFormId::HomeForm);
+    const auto& gold = home.GetNode().At<Canvas>("NodeTop/GoldNode");
+    const auto raiseAndRelease = [&] {
+        const int before = gold.SortingOrder();
+        KFNotification::PushNow(nullptr, Notification::EventId_Home_Gold, Notification::Home_Gold_ShowAssetDepth);
+        KFNotification::PushNow(nullptr, Notification::EventId_Home_Gold, Notification::Home_Gold_ResetAssetDepth);
+        EXPECT_EQ(gold.SortingOrder(), before);
+    };
+    const int lowerDepth = home.Depth();
+    // Opened again over the login screen, home stands a step higher in its group; with that screen gone, a step lower.
+    ui.OpenForm(UIFormId::LoginForm);
+    ui.CloseForm(UIFormId::HomeForm);
+    Wait(0.5);
+    ui.OpenForm(UIFormId::HomeForm);
+    Wait(0.5);
+    ASSERT_GT(home.Depth(), lowerDepth);
+    raiseAndRelease();
+    EXPECT_GT(gold.SortingOrder(), ui.GetForm(UIFormId::LoginForm)->Depth());
+
+    ui.CloseForm(UIFormId::LoginForm);
+    Wait(0.5);
+    ASSERT_EQ(home.Depth(), lowerDepth);
+    raiseAndRelease();
+}
+
 TEST_F(ShellTest, TheThirdGroupShowsOneFormAndIsFreedByACancelledOne) {
     Start();
     UiManager& ui = UiManager::Instance();
