@@ -33,6 +33,14 @@ protected:
                                   }});
         StepUntil([&] { return checked; });
     }
+
+    /// Notes the end of each group, and the start of each resource whose name ends with `started`.
+    static UpdateResourceService::CallBack NoteInto(std::vector<std::string>& reports, std::string started = "") {
+        return [&reports, started](CallBackStatus status, int64_t, int64_t, const std::string& name) {
+            if (status == CALL_START && name.ends_with(started)) reports.push_back(name);
+            if (status <= CALL_FALIED) reports.push_back(name + (status == CALL_SUCCESS ? " ok" : " failed"));
+        };
+    }
 };
 
 TEST_F(DownloadServicesTest, AFileLandsInsideItsFolderAndIsReported) {
@@ -60,10 +68,7 @@ TEST_F(DownloadServicesTest, GroupsAreUpdatedInTurnAndAFailureDoesNotStopTheQueu
     CheckResourcesOf(site);
 
     std::vector<std::string> reports;
-    const auto note = [&](CallBackStatus status, int64_t, int64_t, const std::string& name) {
-        if (status == CALL_START && name.ends_with("ogg")) reports.push_back(name);
-        if (status <= CALL_FALIED) reports.push_back(name + (status == CALL_SUCCESS ? " ok" : " failed"));
-    };
+    const auto note = NoteInto(reports, "ogg");
     for (const char* group : {"Base", "Music", "Base"}) UpdateResourceService::Instance().UpdateResources(group, note);
     StepUntil([&] { return reports.size() == 4; });
     EXPECT_THAT(reports, ElementsAre("Base failed", "Base failed", "Assets/music.ogg", "Music ok"));
@@ -103,10 +108,7 @@ TEST_F(DownloadServicesTest, AGroupAskedForAsAFailingGroupEndsStartsOnceAfterIt)
     CheckResourcesOf(site);
 
     std::vector<std::string> reports;
-    const auto note = [&](CallBackStatus status, int64_t, int64_t, const std::string& name) {
-        if (status == CALL_START) reports.push_back(name);
-        if (status <= CALL_FALIED) reports.push_back(name + (status == CALL_SUCCESS ? " ok" : " failed"));
-    };
+    const auto note = NoteInto(reports);
     UpdateResourceService::Instance().UpdateResources("Base", note);
     // Subscribed after the service, so that it hears the last failure once the service has emptied its queue.
     GameEntryBase::Event->Subscribe(App::ResourceUpdateFailureEventArgs::EventId,
