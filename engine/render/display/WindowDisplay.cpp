@@ -1,6 +1,7 @@
 #include "engine/render/display/WindowDisplay.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <future>
 #include <thread>
 
@@ -38,9 +39,18 @@ void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) try {
     // The desktop has an icon of its own for that.
 }
 
+/// The software renderer splits every frame among as many threads as there are cores, and wakes them all for each.
+/// Once the first frame is drawn, ours repaint a few small parts, which the most of them would only wait for; four
+/// still draw a whole frame within a refresh. A setting of the player's own is kept. Other drivers ignore it.
+void ShareSoftwareFramesAmongFewThreads() {
+    setenv("LP_NUM_THREADS", "4", 0);
+}
+
 }  // namespace
 
 WindowDisplay::WindowDisplay(Options options) : mOptions(std::move(options)), mSurface(mOptions.size) {
+    // Before the driver starts, and before any other thread does.
+    ShareSoftwareFramesAmongFewThreads();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
