@@ -50,6 +50,19 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
+/// Whether an opaque cover hides all that is shown within those bounds, in clip space.
+bool Hides(const Rect& cover, const Rect& shown) {
+    // Far less than a pixel, so that a cover that ends at the view's edge still covers its last pixels.
+    constexpr float kNearEdge = 1e-4f;
+    if (!(cover.width > 0 && cover.height > 0)) return false;
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool low = cover.Min()[axis] <= -1 + kNearEdge || shown.Min()[axis] >= cover.Min()[axis];
+        const bool high = cover.Max()[axis] >= 1 - kNearEdge || shown.Max()[axis] <= cover.Max()[axis];
+        if (!low || !high) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -191,39 +204,60 @@ uint64_t DrawList::ContentOf(uint32_t firstPoint, uint32_t firstIndex) const {
     return hash;
 }
 
-void DrawList::Within(std::span<const Rect> areas, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const {
-    indices.clear();
+void DrawList::Parts::Clear() {
     batches.clear();
-    for (const int number : mPlan) {
-        const Rect& bounds = mTraces[number].bounds;
-        if (std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(bounds); })) {
-            AppendPiece(number, indices, batches);
-        }
+    indices.clear();
+    areas.clear();
+}
+
+uint64_t DrawList::SignatureOf(const Trace& trace) {
+    const uint64_t signature = MixHash(trace.content, trace.texture ? trace.texture->ContentRevision() : 0);
+    return MixHash(signature, trace.material ? trace.material->ContentRevision() : 0);
+}
+
+void DrawList::Within(std::span<const Rect> areas, Parts& parts) const {
+    parts.Clear();
+    std::vector<int> places;
+    for (const Rect& area : areas) {
+        const bool covered = PiecesIn(area, places);
+        AddArea(area, places, covered, parts);
     }
+}
+
+bool DrawList::PiecesIn(const Rect& region, std::vector<int>& places) const {
+    places.clear();
+    // The planner keeps the order of pieces that overlap, so those after a cover in the plan lie over it.
+    int first = static_cast<int>(mPlan.size()) - 1;
+    while (first >= 0 && !Hides(mPieces[mPlan[first]].cover, region)) --first;
+    const bool covered = first >= 0;
+    for (int place = std::max(first, 0); place < std::ssize(mPlan); ++place) {
+        if (region.Overlaps(mTraces[mPlan[place]].bounds)) places.push_back(place);
+    }
+    return covered;
+}
+
+size_t DrawList::AddArea(const Rect& area, std::span<const int> places, bool covered, Parts& parts) const {
+    Parts::Area& added = parts.areas.emplace_back(Parts::Area{.firstBatch = parts.batches.size(), .covered = covered});
+    for (const int place : places) {
+        if (area.Overlaps(mTraces[mPlan[place]].bounds))
+            AppendPiece(mPlan[place], parts.indices, parts.batches, added.firstBatch);
+    }
+    added.batchCount = parts.batches.size() - added.firstBatch;
+    return parts.areas.size() - 1;
 }
 
 void DrawList::Finish() {
     PlanShownPieces();
-    for (const int number : mPlan) AppendPiece(number, mIndices, mBatches);
+    for (const int number : mPlan) AppendPiece(number, mIndices, mBatches, 0);
 }
 
 void DrawList::PlanShownPieces() {
-    // Far less than a pixel, so that a cover that ends at the view's edge still covers its last pixels.
-    constexpr float kNearEdge = 1e-4f;
     constexpr size_t kMostCovers = 8;
-    const auto hides = [](const Rect& cover, const Rect& shown) {
-        for (int axis = 0; axis < 2; ++axis) {
-            const bool low = cover.Min()[axis] <= -1 + kNearEdge || shown.Min()[axis] >= cover.Min()[axis];
-            const bool high = cover.Max()[axis] >= 1 - kNearEdge || shown.Max()[axis] <= cover.Max()[axis];
-            if (!low || !high) return false;
-        }
-        return true;
-    };
     mShownPieces.clear();
     mCovers.clear();
     for (int number = static_cast<int>(mPieces.size()) - 1; number >= 0; --number) {
         const Rect& shown = mTraces[number].bounds;
-        if (std::ranges::any_of(mCovers, [&](const Rect& cover) { return hides(cover, shown); })) continue;
+        if (std::ranges::any_of(mCovers, [&](const Rect& cover) { return Hides(cover, shown); })) continue;
         mShownPieces.push_back(number);
         const Rect& cover = mPieces[number].cover;
         if (cover.width > 0 && cover.height > 0 && mCovers.size() < kMostCovers) mCovers.push_back(cover);
@@ -233,10 +267,11 @@ void DrawList::PlanShownPieces() {
     for (const int planned : mPlanner.Plan()) mPlan.push_back(mShownPieces[planned]);
 }
 
-void DrawList::AppendPiece(int number, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const {
+void DrawList::AppendPiece(int number, std::vector<uint32_t>& indices, std::vector<Batch>& batches,
+                           size_t firstOwn) const {
     const Piece& piece = mPieces[number];
     const Rect& bounds = mTraces[number].bounds;
-    if (batches.empty() || batches.back().texture != mKinds[piece.kind].texture ||
+    if (batches.size() <= firstOwn || batches.back().texture != mKinds[piece.kind].texture ||
         batches.back().material != mKinds[piece.kind].material) {
         Batch& batch = batches.emplace_back(mKinds[piece.kind]);
         batch.firstIndex = static_cast<uint32_t>(indices.size());

@@ -66,9 +66,35 @@ public:
     void SetView(const Mat4& worldToClip) { mWorldToClip = worldToClip; }
     void Finish();
 
-    /// The batches of only those triangles that lie in one of the areas, in clip space, with their indices: for
-    /// repainting a part of the picture. The batches' indices count from the start of `indices`.
-    void Within(std::span<const Rect> areas, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const;
+    /// What repaints some areas of the picture, area by area.
+    struct Parts {
+        struct Area {
+            size_t firstBatch = 0;
+            size_t batchCount = 0;
+            /// Its first piece covers all of it, so that what the area held need not be cleared.
+            bool covered = false;
+        };
+
+        void Clear();
+
+        /// Their indices count from the start of `indices`.
+        std::vector<Batch> batches;
+        std::vector<uint32_t> indices;
+        std::vector<Area> areas;
+    };
+
+    /// Of a trace, with what its texture and material hold now: traces with equal signatures draw alike.
+    static uint64_t SignatureOf(const Trace& trace);
+
+    /// For each area, in clip space, the batches of only those triangles that lie in it, from the last piece that
+    /// covers it all: for repainting a part of the picture.
+    void Within(std::span<const Rect> areas, Parts& parts) const;
+    /// The pieces that lie in the region, in the order they are drawn, from the last that covers all of it: as
+    /// places in the plan. True when one covers it.
+    bool PiecesIn(const Rect& region, std::vector<int>& places) const;
+    uint64_t SignatureAt(int place) const { return SignatureOf(mTraces[mPlan[place]]); }
+    /// Adds an area that those of the pieces that overlap it repaint, and returns its number in the parts.
+    size_t AddArea(const Rect& area, std::span<const int> places, bool covered, Parts& parts) const;
 
     std::span<const Point> Points() const { return mPoints; }
     std::span<const uint32_t> Indices() const { return mIndices; }
@@ -97,8 +123,9 @@ private:
     Rect CoverOf(const Geometry& geometry, const Paint& paint, uint32_t firstPoint) const;
     /// Leaves out the pieces that those after them hide, and plans the rest.
     void PlanShownPieces();
-    /// Adds a piece's triangles to the last batch, or to a new one when its kind differs.
-    void AppendPiece(int number, std::vector<uint32_t>& indices, std::vector<Batch>& batches) const;
+    /// Adds a piece's triangles to the last batch, or to a new one when its kind differs or the last is not one of
+    /// those from `firstOwn` on.
+    void AppendPiece(int number, std::vector<uint32_t>& indices, std::vector<Batch>& batches, size_t firstOwn) const;
 
     Mat4 mWorldToClip{1};
     std::vector<Point> mPoints;

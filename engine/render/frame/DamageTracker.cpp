@@ -8,8 +8,6 @@
 #include <utility>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -83,10 +81,8 @@ Repaint DamageTracker::Take(const DrawList& list, const PixelRect& placement, co
 void DamageTracker::Remember(const DrawList& list, glm::ivec2 size) {
     mNext.clear();
     for (const DrawList::Trace& trace : list.Traces()) {
-        uint64_t signature = MixHash(trace.content, trace.texture ? trace.texture->ContentRevision() : 0);
-        signature = MixHash(signature, trace.material ? trace.material->ContentRevision() : 0);
         const PixelRect area = PixelsOf(trace.bounds, size);
-        if (!area.IsEmpty()) mNext.push_back({signature, area});
+        if (!area.IsEmpty()) mNext.push_back({DrawList::SignatureOf(trace), area});
     }
 }
 

@@ -62,6 +62,7 @@ GlDevice::GlDevice() : mDefaultProgram(mTrash, kDefaultShader), mWhite("White", 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     DescribePoints();
     glGenFramebuffers(1, &mFramebuffer);
+    glGenFramebuffers(1, &mBackdropFramebuffer);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -115,25 +116,80 @@ void GlDevice::Draw(const DrawList& list) {
 }
 
 void GlDevice::Draw(const DrawList& list, std::span<const PixelRect> areas, const Color& background) {
-    const Vec2 toClip = 2.0f / Vec2(mViewport.width, mViewport.height);
-    mClipAreas.clear();
-    for (const PixelRect& area : areas) {
-        mClipAreas.push_back(
-            {area.x * toClip.x - 1, area.y * toClip.y - 1, area.width * toClip.x, area.height * toClip.y});
-    }
+    mBackdrops.NextFrame();
+    mParts.Clear();
+    mSteps.clear();
+    for (const PixelRect& area : areas) PlanRepaint(list, area, background);
     // The driver would take in and set up every triangle of a batch, only to cut all but a few away.
-    list.Within(mClipAreas, mIndicesWithin, mBatchesWithin);
-    Send(list.Points(), mIndicesWithin);
+    Send(list.Points(), mParts.indices);
     glEnable(GL_SCISSOR_TEST);
-    for (size_t i = 0; i < areas.size(); ++i) {
-        const PixelRect& area = areas[i];
-        glScissor(mViewport.x + area.x, mViewport.y + area.y, area.width, area.height);
-        ClearTo(background);
-        for (const DrawList::Batch& batch : mBatchesWithin) {
-            if (batch.bounds.Overlaps(mClipAreas[i])) DrawBatch(batch);
+    for (const Step& step : mSteps) {
+        if (step.backdrop == Step::Backdrop::Keep) KeepBackdrop(mBackdrops.SlotAt(step.slot));
+        if (step.backdrop == Step::Backdrop::CopyBack) CopyBackdrop(mBackdrops.SlotAt(step.slot), step.area);
+        glScissor(mViewport.x + step.area.x, mViewport.y + step.area.y, step.area.width, step.area.height);
+        const DrawList::Parts::Area& part = mParts.areas[step.part];
+        if (!part.covered) ClearTo(background);
+        for (const DrawList::Batch& batch : std::span(mParts.batches).subspan(part.firstBatch, part.batchCount)) {
+            DrawBatch(batch);
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::PlanRepaint(const DrawList& list, const PixelRect& area, const Color& background) {
+    const glm::ivec2 picture(mViewport.width, mViewport.height);
+    const Backdrops::Choice choice = mBackdrops.Choose(list, area, picture, background);
+    const std::span<const int> below = choice.places.first(choice.firstAbove);
+    const std::span<const int> above = choice.places.subspan(choice.firstAbove);
+    switch (choice.use) {
+        case Backdrops::Use::None:
+            mSteps.push_back({area, list.AddArea(ClipRectOf(area, picture), choice.places, choice.covered, mParts)});
+            break;
+        case Backdrops::Use::Make: {
+            // All of the region, so that the backdrop is whole; what lies around the area is drawn as it is.
+            const Rect region = ClipRectOf(choice.region, picture);
+            mSteps.push_back({choice.region, list.AddArea(region, below, choice.covered, mParts)});
+            mSteps.push_back(
+                {choice.region, list.AddArea(region, above, true, mParts), Step::Backdrop::Keep, choice.slot});
+            break;
+        }
+        case Backdrops::Use::Copy:
+            mSteps.push_back({area, list.AddArea(ClipRectOf(area, picture), above, true, mParts),
+                              Step::Backdrop::CopyBack, choice.slot});
+            break;
+    }
+}
+
+void GlDevice::KeepBackdrop(Backdrops::Slot& slot) {
+    const glm::ivec2 size(slot.region.width, slot.region.height);
+    if (!slot.texture || slot.textureSize != size) {
+        slot.texture = std::make_shared<GlTexture>(mTrash);
+        glGenTextures(1, &slot.texture->id);
+        glBindTexture(GL_TEXTURE_2D, slot.texture->id);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        slot.textureSize = size;
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mBackdropFramebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot.texture->id, 0);
+    const glm::ivec2 from(mViewport.x + slot.region.x, mViewport.y + slot.region.y);
+    // A blit keeps to the scissor.
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mAimedFramebuffer);
+}
+
+void GlDevice::CopyBackdrop(const Backdrops::Slot& slot, const PixelRect& area) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mBackdropFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot.texture->id, 0);
+    const glm::ivec2 from(area.x - slot.region.x, area.y - slot.region.y);
+    const glm::ivec2 to(mViewport.x + area.x, mViewport.y + area.y);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(from.x, from.y, from.x + area.width, from.y + area.height, to.x, to.y, to.x + area.width,
+                      to.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mAimedFramebuffer);
 }
 
 Bitmap GlDevice::Read(const Texture& target) {
@@ -144,6 +200,7 @@ Bitmap GlDevice::Read(const Texture& target) {
 }
 
 void GlDevice::AimAt(glm::ivec2 surface, const PixelRect& picture) {
+    mAimedFramebuffer = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     EmptyTrash();
     mViewport = {picture.x, surface.y - picture.y - picture.height, picture.width, picture.height};
@@ -154,6 +211,7 @@ void GlDevice::AimAt(Texture& target) {
     if (target.mSource != Texture::Source::Target) throw RenderError("'" + target.Name() + "' is not a render target.");
     Bind(target);
     Attach(target);
+    mAimedFramebuffer = mFramebuffer;
     EmptyTrash();
     mViewport = {0, 0, target.Width(), target.Height()};
     glViewport(0, 0, target.Width(), target.Height());

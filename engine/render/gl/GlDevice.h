@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Backdrops.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ public:
     void Draw(const DrawList& list, std::span<const PixelRect> areas, const Color& background);
     /// Premultiplied, from a render target that has been drawn into.
     Bitmap Read(const Texture& target);
+    const Backdrops& GetBackdrops() const { return mBackdrops; }
 
 private:
     void EmptyTrash();
@@ -44,17 +46,39 @@ private:
     void Allocate(Texture& texture, const Bitmap& pixels);
     void UploadChanges(Texture& texture);
 
+    /// One pass of repainting parts of a picture.
+    struct Step {
+        enum class Backdrop { None, Keep, CopyBack };
+
+        PixelRect area;
+        /// In the parts.
+        size_t part = 0;
+        /// Before the part is drawn.
+        Backdrop backdrop = Backdrop::None;
+        size_t slot = 0;
+    };
+
+    /// Plans the steps that repaint the area.
+    void PlanRepaint(const DrawList& list, const PixelRect& area, const Color& background);
+    /// Copies the slot's region of the picture, as drawn so far, into its backdrop.
+    void KeepBackdrop(Backdrops::Slot& slot);
+    /// Copies the area's part of the slot's backdrop into the picture.
+    void CopyBackdrop(const Backdrops::Slot& slot, const PixelRect& area);
+
     std::shared_ptr<GlTrash> mTrash = std::make_shared<GlTrash>();
     GlProgram mDefaultProgram;
     Texture mWhite;
     unsigned mFramebuffer = 0;
+    unsigned mBackdropFramebuffer = 0;
+    /// What AimAt chose: the surface's or mFramebuffer.
+    unsigned mAimedFramebuffer = 0;
     unsigned mProgramInUse = 0;
     /// Where the picture lies in what is drawn into, from its bottom left.
     PixelRect mViewport;
+    Backdrops mBackdrops;
     // For drawing parts of a list; their memory is reused from frame to frame.
-    std::vector<Rect> mClipAreas;
-    std::vector<uint32_t> mIndicesWithin;
-    std::vector<DrawList::Batch> mBatchesWithin;
+    DrawList::Parts mParts;
+    std::vector<Step> mSteps;
 };
 
 }  // namespace Engine

@@ -1,3 +1,4 @@
+#include <array>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,41 @@ TEST(DrawListTest, LeavesOutOnlyWhatAnOpaqueUprightRectangleDrawnLaterHides) {
     for (Vertex& vertex : turned.vertices)
         vertex.position = Vec3(vertex.position.x - vertex.position.y, vertex.position.x + vertex.position.y, 0);
     EXPECT_EQ(QuadsDrawnUnder(turned), 3) << "a turned square covers less than its bounds";
+}
+
+TEST(DrawListTest, AnAreaIsRepaintedFromTheLastPieceThatCoversItAll) {
+    // From the back: an opaque backdrop over everything, a translucent veil, an opaque card over the left half.
+    DrawList list;
+    list.Add(Quad({-1, -1, 2, 2}), Mat4(1), {});
+    list.Add(Quad({-1, -1, 2, 2}, {0, 0, 0, 100}), Mat4(1), {});
+    list.Add(Quad({-1, -1, 1, 2}), Mat4(1), {});
+    list.Finish();
+
+    const std::array<Rect, 3> areas{Rect{-0.9f, -0.5f, 0.5f, 0.5f}, Rect{0.2f, 0.2f, 0.5f, 0.5f},
+                                    Rect{-0.2f, 0, 0.4f, 0.2f}};
+    DrawList::Parts parts;
+    list.Within(areas, parts);
+    ASSERT_EQ(parts.areas.size(), 3u);
+    const auto quadsOf = [&](const DrawList::Parts::Area& area) {
+        int indices = 0;
+        for (size_t i = 0; i < area.batchCount; ++i) indices += parts.batches[area.firstBatch + i].indexCount;
+        return indices / 6;
+    };
+    EXPECT_TRUE(parts.areas[0].covered);
+    EXPECT_EQ(quadsOf(parts.areas[0]), 1) << "under the card";
+    EXPECT_TRUE(parts.areas[1].covered);
+    EXPECT_EQ(quadsOf(parts.areas[1]), 2) << "the backdrop and the veil, right of the card";
+    EXPECT_TRUE(parts.areas[2].covered);
+    EXPECT_EQ(quadsOf(parts.areas[2]), 3) << "across the card's edge";
+
+    const std::array<Rect, 1> translucentOnly{Rect{-0.5f, -0.5f, 1, 1}};
+    DrawList veils;
+    veils.Add(Quad({-1, -1, 2, 2}, {0, 0, 0, 100}), Mat4(1), {});
+    veils.Add(Quad({-1, -1, 1, 2}), Mat4(1), {});
+    veils.Finish();
+    veils.Within(translucentOnly, parts);
+    EXPECT_FALSE(parts.areas[0].covered) << "nothing covers all of it, so it is cleared first";
+    EXPECT_EQ(quadsOf(parts.areas[0]), 2);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include "engine/core/Environment.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/display/Display.h"
+#include "engine/render/frame/Painter.h"
+#include "engine/render/gl/GlDevice.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/ParticleSystem.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -85,6 +90,35 @@ TEST_F(RenderingTest, BatchingNeverChangesThePicture) {
     Draw();
     EXPECT_TRUE(mPicture.bytes == expected.bytes);
     EXPECT_LT(Rendering::Stats().drawCalls, 30);
+}
+
+TEST_F(RenderingTest, ARingThatPulsesOverAStillTableIsPaintedInPartsAsIfWhole) {
+    Camera::Main()->SetBackground(kBlue.ToColor());
+    // A check, so that a backdrop copied to a wrong place shows.
+    Bitmap cloth = Square(kGreen, 400);
+    for (int y = 0; y < 400; y += 5) {
+        for (int x = (y / 5) % 2 * 5; x < 400; x += 10) Fill(cloth, {x, y, 5, 5}, kRed);
+    }
+    Show(cloth);
+    Show(Square({255, 255, 255, 128}, 120), {0.2f, 0.1f, 0});
+    Bitmap ring = Square({255, 200, 0, 160}, 60);
+    Fill(ring, {20, 20, 20, 20}, {0, 0, 0, 0});
+    SpriteRenderer& pulse = Show(ring, {0.3f, 0.2f, 0});
+
+    const auto kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    const auto whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    DamageTracker tracker;
+    Painter& painter = PerRun<Painter>();
+    GlDevice& device = Host().display->Gl();
+    const int64_t copiesBefore = device.GetBackdrops().Copies();
+    for (int frame = 0; frame < 8; ++frame) {
+        pulse.GetTransform().SetLocalScale(Vec3(1 + 0.04f * static_cast<float>(frame % 5)));
+        const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
+        EXPECT_EQ(repaint.whole, frame == 0);
+        painter.PaintScreenInto(*whole);
+        EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << "frame " << frame;
+    }
+    EXPECT_GE(device.GetBackdrops().Copies() - copiesBefore, 4) << "the cloth and the plate come from the backdrop";
 }
 
 TEST_F(RenderingTest, StacksThatOnlyTouchShareTheirDrawCalls) {
