@@ -83,7 +83,8 @@ bool WindowedGame::RunFrame() {
 }
 
 void WindowedGame::Rest() {
-    mWindow->WaitForNextFrame();
+    const std::chrono::duration<double> quiet(mHost->GetRuntime().QuietSeconds());
+    mWindow->WaitForNextFrame(std::chrono::duration_cast<std::chrono::nanoseconds>(quiet));
 }
 
 }  // namespace Desktop

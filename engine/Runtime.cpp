@@ -9,6 +9,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Revision.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timer.h"
@@ -21,6 +22,7 @@ namespace {
 /// What happened outside since the last frame: finished work, native messages, the pointer and the keyboard.
 void TakeInput() {
     if (Host().java) Host().java->DeliverMessages();
+    if (Input::Current().IsEngaged()) FrameDemand::Next();
     Input::Current().Dispatch();
 }
 
@@ -55,6 +57,16 @@ void FinishFrame(Scene& scene) {
     Preferences::Update();
 }
 
+/// What is left waiting when the frame ends decides when the next is needed.
+void DemandFrames(uint64_t pictureBefore) {
+    Timer::DemandFrames();
+    Tweens::DemandFrames();
+    DemandFramesForRoutines();
+    // What changed the picture may well change it again in the next frame.
+    if (Revision::sPicture != pictureBefore || Input::Current().IsEngaged()) FrameDemand::Next();
+    if (Host().java && Host().java->HasMessages()) FrameDemand::Next();
+}
+
 }  // namespace
 
 Runtime::Runtime(Environment environment) {
@@ -71,11 +83,17 @@ Runtime::~Runtime() {
 void Runtime::Step() {
     Scene& scene = Scene::Current();
     Time::BeginFrame();
+    FrameDemand::BeginFrame();
     TakeInput();
     RunFixedSteps(scene);
     Simulate(scene);
     Present();
     FinishFrame(scene);
+    DemandFrames(std::exchange(mPictureSeen, Revision::sPicture));
+}
+
+double Runtime::QuietSeconds() const {
+    return FrameDemand::QuietSeconds();
 }
 
 void Runtime::SetPaused(bool paused) {

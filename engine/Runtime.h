@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Environment.h"
 
 namespace Engine {
@@ -16,6 +18,9 @@ public:
 
     /// One frame, as long as the clock says it has been since the last.
     void Step();
+    /// After a frame: the real seconds from now during which further frames would change nothing, as far as the engine
+    /// can tell. A host with a clock of its own may sleep that long, waking for any input.
+    double QuietSeconds() const;
 
     bool IsPaused() const { return mPaused; }
     /// The application goes to the background or comes back.
@@ -26,6 +31,8 @@ public:
 private:
     bool mPaused = false;
     bool mHasQuit = false;
+    /// The picture's revision when the last frame ended.
+    uint64_t mPictureSeen = 0;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace App {
@@ -39,6 +40,7 @@ void BaseComponent::SetFrameRate(int framesPerSecond) {
 
 void BaseComponent::RestartScene() {
     mRestartDue = true;
+    FrameDemand::Next();
 }
 
 void BaseComponent::ListFields(Fields& fields) {

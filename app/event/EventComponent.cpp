@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/core/AppError.h"
+#include "engine/time/FrameDemand.h"
 
 namespace App {
 
@@ -49,6 +50,7 @@ size_t EventComponent::SubscriptionCount() const {
 void EventComponent::Fire(Sender sender, Pooled<EventArgs> args) {
     args->mSender = sender;
     mQueue.push_back(std::move(args));
+    Engine::FrameDemand::Next();
 }
 
 void EventComponent::FireNow(Sender sender, Pooled<EventArgs> args) {

@@ -6,6 +6,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/fields/Fields.h"
 #include "engine/io/Files.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace App {
@@ -53,6 +54,8 @@ void ResourceComponent::OnFrame() {
         mRequests.erase(due);
         if (request.owner) Guarded([&] { Complete(request); });
     }
+    // A load is polled until it is ready.
+    if (!mRequests.empty()) FrameDemand::Next();
 }
 
 bool ResourceComponent::IsDue(const Request& request) {

@@ -8,6 +8,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace App {
@@ -77,6 +78,8 @@ void DownloadComponent::OnFrame() {
         }
     }
     MeasureSpeed();
+    // A download is polled until it has ended.
+    if (!mTasks.empty()) FrameDemand::Next();
 }
 
 bool DownloadComponent::Advance(Task& task) {

@@ -5,6 +5,7 @@
 #include "app/core/Managers.h"
 #include "app/event/EventComponent.h"
 #include "engine/fields/Fields.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace App {
@@ -48,6 +49,8 @@ void WebRequestComponent::OnFrame() {
         if (task.agent) continue;
         if (WebRequestAgentHelperBase* agent = FreeAgent()) Start(task, *agent);
     }
+    // A reply is polled until it has come.
+    if (!mTasks.empty()) FrameDemand::Next();
 }
 
 WebRequestAgentHelperBase* WebRequestComponent::FreeAgent() {

@@ -52,4 +52,8 @@ void Tweens::UpdateAll() {
     std::erase_if(states, std::not_fn(RunsByItself));
 }
 
+void Tweens::DemandFrames() {
+    for (const auto& state : PerRun<TweenList>().states) state->DemandFrame();
+}
+
 }  // namespace Engine

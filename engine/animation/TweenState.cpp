@@ -1,10 +1,12 @@
 #include "engine/animation/TweenState.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/Guarded.h"
 #include "engine/core/PerRun.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -31,6 +33,13 @@ void TweenState::Update() {
 
     mElapsed += mRealTime ? real : scaled;
     if (!Guarded([this] { Seek(mElapsed); })) Kill();
+}
+
+void TweenState::DemandFrame() const {
+    if (mIsPart || mPaused || mFinished || !IsAlive()) return;
+    // A delayed call on its own shows nothing on the way.
+    const bool onlyCalls = typeid(*this) == typeid(TweenState) && !mOnUpdate;
+    FrameDemand::After((onlyCalls ? Length() : mDelay) - mElapsed, mRealTime);
 }
 
 void TweenState::Seek(double time) {

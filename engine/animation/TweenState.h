@@ -20,6 +20,8 @@ public:
 
     /// Moves on by the time since the last frame.
     void Update();
+    /// Tells FrameDemand when it next moves.
+    void DemandFrame() const;
     /// Moves forward to a time since its start, calling what is due on the way.
     void Seek(double time);
     /// Back to its start, without callbacks.

@@ -58,6 +58,8 @@ size_t LiveCount();
 void Reserve(size_t count);
 /// For Runtime, once a frame.
 void UpdateAll();
+/// For Runtime, as a frame ends: tells FrameDemand when a tween next needs one.
+void DemandFrames();
 
 }  // namespace Tweens
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Environment.h"
 #include "engine/core/PerRun.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -68,6 +69,9 @@ struct Voice::State {
         const double delta = now - std::exchange(lastSeen, now);
         if (phase == Phase::Ended || IsHeld() || delta <= 0) return;
         if (fadeRate != 0) SetFade(fade + fadeRate * static_cast<float>(delta));
+        // Its fade goes on, and its end is told to whoever asks for the voice.
+        if (fadeRate != 0) FrameDemand::Next();
+        if (!options.loop) FrameDemand::After(secondsLeft - delta, true);
         secondsLeft -= delta;
         // The output is not told: it runs a buffer behind, and stops by itself.
         if (secondsLeft <= 0 && !options.loop) phase = Phase::Ended;

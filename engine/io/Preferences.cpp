@@ -16,6 +16,7 @@
 #include "engine/fields/Json.h"
 #include "engine/io/Files.h"
 #include "engine/io/SafeFile.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -118,9 +119,10 @@ public:
     void Update() {
         if (mWriting.valid()) {
             const bool isDone = mWriting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-            if (!isDone && !Host().lockstep) return;
+            if (!isDone && !Host().lockstep) return FrameDemand::Next();
             Conclude(mWriting.get());
         }
+        if (mChanged) FrameDemand::After(mNextWrite - Time::UnscaledNow(), true);
         if (!mChanged || Time::UnscaledNow() < mNextWrite) return;
         mChanged = false;
         mNextWrite = Time::UnscaledNow() + kSecondsBetweenWrites;

@@ -2,13 +2,23 @@
 
 #include "engine/core/Environment.h"
 #include "engine/core/Log.h"
+#include "engine/render/display/Display.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 
 void JavaBridge::Post(std::string nodePath, std::string method, std::string text) {
+    {
+        const std::lock_guard lock(mMutex);
+        mMessages.push_back({std::move(nodePath), std::move(method), std::move(text)});
+    }
+    // The display outlives every thread that may post.
+    if (Host().display) Host().display->Wake();
+}
+
+bool JavaBridge::HasMessages() {
     const std::lock_guard lock(mMutex);
-    mMessages.push_back({std::move(nodePath), std::move(method), std::move(text)});
+    return !mMessages.empty();
 }
 
 void JavaBridge::DeliverMessages() {

@@ -34,6 +34,7 @@ public:
     void Post(std::string nodePath, std::string method, std::string text);
     /// For Runtime, at the start of a frame. What a receiver posts waits for the next one.
     void DeliverMessages();
+    bool HasMessages();
 
 private:
     struct Message {

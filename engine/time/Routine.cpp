@@ -5,6 +5,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/PerRun.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -23,7 +24,16 @@ struct RunningRoutine {
                (!wait.condition || wait.condition());
     }
 
+    void DemandFrame() const {
+        if (!owner) return;
+        // A condition may turn true in any frame, and the other phases come with every frame or fixed step.
+        if (wait.phase != RoutinePhase::Frame || wait.condition) return FrameDemand::Next();
+        const double now = wait.realTime ? Time::UnscaledNow() : Time::Now();
+        FrameDemand::After(wait.until - now, wait.realTime);
+    }
+
     void Resume() {
+        FrameDemand::Next();
         innermost.resume();
         if (!outermost.mCoroutine.done()) return;
         owner = nullptr;
@@ -90,6 +100,10 @@ void Routine::NestedAwaiter::await_resume() const {
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Coroutine finished) const noexcept {
     if (finished.promise().outer) return finished.promise().outer;
     return std::noop_coroutine();
+}
+
+void DemandFramesForRoutines() {
+    for (const auto& running : PerRun<RoutineList>().routines) running->DemandFrame();
 }
 
 bool RoutineHandle::IsRunning() const {

@@ -103,5 +103,7 @@ size_t LiveRoutineCount();
 
 /// For Runtime, at each phase.
 void ResumeRoutines(RoutinePhase phase);
+/// For Runtime, as a frame ends: tells FrameDemand when a routine next needs one.
+void DemandFramesForRoutines();
 
 }  // namespace Engine

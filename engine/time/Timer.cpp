@@ -5,6 +5,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/PerRun.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -19,6 +20,13 @@ struct Timer::State {
     bool paused = false;
 
     double Now() const { return options.realTime ? Time::UnscaledNow() : Time::Now(); }
+
+    void DemandFrame() const {
+        if (!owner || paused) return;
+        // What it does with each frame's elapsed time may move something.
+        if (options.onUpdate) return FrameDemand::Next();
+        FrameDemand::After(duration - elapsed, options.realTime);
+    }
 
     void Update() {
         const double now = Now();
@@ -36,6 +44,7 @@ struct Timer::State {
         } else {
             owner = nullptr;
         }
+        FrameDemand::Next();
         if (onComplete) Guarded(onComplete);
     }
 };
@@ -65,6 +74,10 @@ void Timer::UpdateAll() {
     auto& timers = PerRun<List>().timers;
     for (size_t i = 0, count = timers.size(); i < count; ++i) timers[i]->Update();
     std::erase_if(timers, [](const auto& timer) { return !timer->owner; });
+}
+
+void Timer::DemandFrames() {
+    for (const auto& timer : PerRun<List>().timers) timer->DemandFrame();
 }
 
 bool Timer::IsRunning() const {

@@ -26,6 +26,8 @@ public:
     static size_t LiveCount();
     /// For Runtime, once a frame.
     static void UpdateAll();
+    /// For Runtime, as a frame ends: tells FrameDemand when a timer next needs one.
+    static void DemandFrames();
 
     /// Neither completed nor cancelled. A paused timer counts.
     bool IsRunning() const;

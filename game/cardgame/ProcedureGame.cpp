@@ -1,5 +1,6 @@
 #include "game/cardgame/ProcedureGame.h"
 
+#include "engine/time/FrameDemand.h"
 #include "framework/core/KFNotification.h"
 #include "game/Constant.h"
 #include "game/cardgame/GamePrepareService.h"
@@ -41,6 +42,8 @@ void ProcedureGame::OnUpdate(App::ProcedureOwner& procedureOwner, float elapseSe
     ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
     if (mCurrentGame && mCurrentGame->GetGameState() == GameState::GS_Play) {
         mCurrentGame->Update(elapseSeconds, realElapseSeconds);
+        // The computer players and the turn's clock count the time.
+        Engine::FrameDemand::Next();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -67,6 +68,7 @@ void ClipPlayer::Start(const Clip& clip, bool loop) {
 
 void ClipPlayer::OnFrame() {
     if (!IsPlaying()) return;
+    FrameDemand::Next();
     const std::shared_ptr<ClipSet> keptForListeners = mClips;
     const Clip& clip = *mClip;
     mTime += std::max(mSpeed, 0.0f) * (mRealTime ? Time::UnscaledDelta() : Time::Delta());

@@ -36,6 +36,9 @@ public:
     /// True once after the surface lost what it showed, or was made anew, so that the next frame is drawn whole.
     virtual bool TakeLostPicture() { return false; }
 
+    /// Any thread may call this: something waits for the next frame, and a host that sleeps between frames wakes.
+    virtual void Wake() {}
+
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
 };

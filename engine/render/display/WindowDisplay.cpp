@@ -46,6 +46,13 @@ void ShareSoftwareFramesAmongFewThreads() {
     setenv("LP_NUM_THREADS", "4", 0);
 }
 
+/// True when an event came before the deadline.
+bool WaitForEvent(std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1;
+}
+
 }  // namespace
 
 WindowDisplay::WindowDisplay(Options options) : mOptions(std::move(options)), mSurface(mOptions.size) {
@@ -94,7 +101,7 @@ void WindowDisplay::MeasureSurface() {
     Revision::TouchPicture();
 }
 
-void WindowDisplay::WaitForNextFrame() {
+void WindowDisplay::WaitForNextFrame(std::chrono::nanoseconds quiet) {
     if (mMinimised) {
         SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
         return;
@@ -102,9 +109,11 @@ void WindowDisplay::WaitForNextFrame() {
     const int target = Application::TargetFrameRate();
     const auto period =
         std::chrono::nanoseconds(std::chrono::seconds(1)) / (target > 0 ? target : kFrameRateWithoutTarget);
-    // A late frame is not made up for by hurrying the next ones.
-    mFrameStart = std::max(mFrameStart + period, std::chrono::steady_clock::now());
-    std::this_thread::sleep_until(mFrameStart);
+    const auto now = std::chrono::steady_clock::now();
+    const auto start = mPacer.Next(now, period, quiet);
+    // Beyond the next beat only an event may cut the sleep short; it waits to the millisecond, the rest to the end.
+    if (start - now > period && WaitForEvent(start)) return mPacer.StartNow(std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(start);
 }
 
 GlDevice& WindowDisplay::Gl() {
@@ -129,6 +138,12 @@ bool WindowDisplay::TakeLostPicture() {
 void WindowDisplay::Show(std::span<const PixelRect> areas) {
     if (mSubBufferCopy) return mSubBufferCopy->Show(areas);
     SDL_GL_SwapWindow(mWindow->Sdl());
+}
+
+void WindowDisplay::Wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
 }
 
 void WindowDisplay::OpenInBrowser(const std::string& url) {

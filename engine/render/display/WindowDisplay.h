@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/display/Display.h"
+#include "engine/time/FramePacer.h"
 
 union SDL_Event;
 
@@ -39,8 +40,9 @@ public:
     bool IsMinimised() const { return mMinimised; }
     /// By the close button, or by SIGINT or SIGTERM unless the host handles those itself.
     bool IsCloseRequested() const { return mCloseRequested; }
-    /// Sleeps for what is left of the frame at the target frame rate; while minimised, until something happens.
-    void WaitForNextFrame();
+    /// Sleeps for what is left of the frame at the target frame rate, or for the beats that fall within `quiet`, when
+    /// no frame is needed, unless an event comes first. While minimised, until something happens.
+    void WaitForNextFrame(std::chrono::nanoseconds quiet = {});
 
     /// No shell sees the address. A failure is logged.
     static void OpenInBrowser(const std::string& url);
@@ -53,6 +55,7 @@ public:
     bool KeepsPicture() const override { return mSubBufferCopy != nullptr; }
     void Show(std::span<const PixelRect> areas) override;
     bool TakeLostPicture() override;
+    void Wake() override;
 
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
@@ -76,7 +79,7 @@ private:
     bool mMinimised = false;
     bool mCloseRequested = false;
     bool mLostPicture = true;
-    std::chrono::steady_clock::time_point mFrameStart;
+    FramePacer mPacer;
 };
 
 }  // namespace Engine

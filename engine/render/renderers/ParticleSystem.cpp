@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Revision.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -68,6 +69,7 @@ void ParticleSystem::OnFrame() {
     if (seconds <= 0) return;
     if (!mParticles.empty()) Move(seconds);
     if (mEmitting) RunCycle(seconds);
+    if (mEmitting || !mParticles.empty()) FrameDemand::Next();
 }
 
 void ParticleSystem::Move(float seconds) {

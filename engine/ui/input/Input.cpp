@@ -60,6 +60,10 @@ void Input::Dispatch() {
     mDispatching.clear();
 }
 
+bool Input::IsEngaged() const {
+    return !mQueue.empty() || std::ranges::any_of(mPointers, &Pointer::IsDown);
+}
+
 void Input::Apply(const PointerAction& action) {
     Pointer& pointer = PointerOf(action.pointerId);
     switch (action.kind) {

@@ -38,6 +38,8 @@ public:
 
     /// For Runtime.
     void Dispatch();
+    /// Something waits for the next frame, or a pointer is down, which its handlers may follow from frame to frame.
+    bool IsEngaged() const;
 
     /// While it is off, a press is ignored as long as another pointer is down.
     void SetMultiTouch(bool multiTouch) { mMultiTouch = multiTouch; }

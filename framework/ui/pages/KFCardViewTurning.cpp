@@ -1,6 +1,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -125,7 +126,9 @@ void KFCardView::OnPointerClick(const PointerEvent& event) {
 
 void KFCardView::OnFrame() {
     if (draging || !m_AutoChangeTop || !top) return;
-    if (Time::SinceStartup() - lastAutoChangeTime <= kCarouselRestSeconds) return;
+    const double resting = Time::SinceStartup() - lastAutoChangeTime;
+    FrameDemand::After(kCarouselRestSeconds - resting, true);
+    if (resting <= kCarouselRestSeconds) return;
     // Cards that are named by number count from 1; any other counts by its place.
     const int number = std::clamp(ParseNumber<int>(top->Name()).value_or(IndexHolding(top.Get()) + 1), 0, CardCount());
     autoChangeDirRight = autoChangeDirRight ? number < CardCount() : number <= 1;

@@ -1,6 +1,7 @@
 #include "game/forms/fortune/FortuneForm.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/time/FrameDemand.h"
 #include "framework/core/KFNotification.h"
 #include "game/Constant.h"
 #include "game/forms/common/RewardedAd.h"
@@ -53,6 +54,8 @@ void FortuneForm::OnOpen(const std::any& userData) {
 
 void FortuneForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     KFForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    // The count-downs and the day are read from the clock.
+    Engine::FrameDemand::Next();
     CheckRefreshDaily();
     for (auto& item : mFortuneItemArray) item->RefreshCD();
 }

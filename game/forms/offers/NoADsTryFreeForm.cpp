@@ -1,5 +1,6 @@
 #include "game/forms/offers/NoADsTryFreeForm.h"
 
+#include "engine/time/FrameDemand.h"
 #include "framework/core/time/KFTimeUtils.h"
 #include "game/forms/common/RewardedAd.h"
 #include "game/platform/PlatformComponent.h"
@@ -47,6 +48,8 @@ void NoADsTryFreeForm::OnOpen(const std::any& userData) {
 
 void NoADsTryFreeForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     KFForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    // The time left is read from the clock.
+    Engine::FrameDemand::Next();
     ShowTimeLeft();
 }
 
