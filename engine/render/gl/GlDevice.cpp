@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlDevice.h"
 
 #include <array>
+#include <limits>
 
 #include <GLES3/gl3.h>
 
@@ -120,8 +121,8 @@ void GlDevice::Draw(const DrawList& list, std::span<const PixelRect> areas, cons
     mParts.Clear();
     mSteps.clear();
     for (const PixelRect& area : areas) PlanRepaint(list, area, background);
-    // The driver would take in and set up every triangle of a batch, only to cut all but a few away.
-    Send(list.Points(), mParts.indices);
+    // The driver would take in and set up every point and triangle of the list, only to cut all but a few away.
+    SendOnlyUsed(list.Points(), mParts.indices);
     glEnable(GL_SCISSOR_TEST);
     for (const Step& step : mSteps) {
         if (step.backdrop == Step::Backdrop::Keep) KeepBackdrop(mBackdrops.SlotAt(step.slot));
@@ -222,6 +223,21 @@ void GlDevice::Send(std::span<const DrawList::Point> points, std::span<const uin
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size_bytes()), points.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STREAM_DRAW);
+}
+
+void GlDevice::SendOnlyUsed(std::span<const DrawList::Point> points, std::vector<uint32_t>& indices) {
+    constexpr uint32_t kUnused = std::numeric_limits<uint32_t>::max();
+    mPointPlaces.assign(points.size(), kUnused);
+    mUsedPoints.clear();
+    for (uint32_t& index : indices) {
+        uint32_t& place = mPointPlaces[index];
+        if (place == kUnused) {
+            place = static_cast<uint32_t>(mUsedPoints.size());
+            mUsedPoints.push_back(points[index]);
+        }
+        index = place;
+    }
+    Send(mUsedPoints, indices);
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch) {

@@ -38,6 +38,8 @@ private:
     void AimAt(Texture& target);
     void Attach(const Texture& target);
     void Send(std::span<const DrawList::Point> points, std::span<const uint32_t> indices);
+    /// Sends only the points that the indices use, and makes them count from the first of those.
+    void SendOnlyUsed(std::span<const DrawList::Point> points, std::vector<uint32_t>& indices);
     void DrawBatch(const DrawList::Batch& batch);
     void Apply(const DrawList::Batch& batch);
     const GlProgram& ProgramOf(const Material* material);
@@ -79,6 +81,9 @@ private:
     // For drawing parts of a list; their memory is reused from frame to frame.
     DrawList::Parts mParts;
     std::vector<Step> mSteps;
+    std::vector<DrawList::Point> mUsedPoints;
+    /// For each point of the list, where it is among the used ones.
+    std::vector<uint32_t> mPointPlaces;
 };
 
 }  // namespace Engine

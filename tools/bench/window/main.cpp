@@ -1,5 +1,7 @@
 // Takes one measurement of the game in its window, in a process of its own: metered-game start|game|idle [OPTIONS].
 
+#include <functional>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -48,11 +50,11 @@ void MeasureGame(const Desktop::Options& options) {
 
 /// The share of a core of all threads, the graphics driver's and the mixer's among them; the frames shown each
 /// second, and the pixels painted for each of them.
-void MeasureWaiting(MeteredGame& game, const std::string& name, double seconds) {
+void Measure(const std::string& name, const std::function<void()>& meanwhile) {
     const Engine::RenderStats before = Engine::Rendering::Stats();
     const double start = Readings::NowMilliseconds();
     const auto spentBefore = Engine::CpuTime::OfProcess();
-    game.Wait(seconds);
+    meanwhile();
     const std::chrono::duration<double, std::milli> spent = Engine::CpuTime::OfProcess() - spentBefore;
     const double elapsed = Readings::NowMilliseconds() - start;
     const Engine::RenderStats& after = Engine::Rendering::Stats();
@@ -61,6 +63,10 @@ void MeasureWaiting(MeteredGame& game, const std::string& name, double seconds) 
     Readings::Print((name + "_percent").c_str(), 100 * spent.count() / elapsed);
     Readings::Print((name + "_frames_per_s").c_str(), 1000 * shown / elapsed);
     Readings::Print((name + "_pixels_per_frame").c_str(), shown > 0 ? painted / shown : 0);
+}
+
+void MeasureWaiting(MeteredGame& game, const std::string& name, double seconds) {
+    Measure(name, [&] { game.Wait(seconds); });
 }
 
 void WaitForPicture(MeteredGame& game, bool moving) {
@@ -73,7 +79,8 @@ void WaitForPicture(MeteredGame& game, bool moving) {
 }
 
 /// "home" is one whole period of the light that sweeps over the Play tile, and "still" the rest between two sweeps.
-/// While "bidding" the ring around the player's head moves, and the sound device has been opened.
+/// While "bidding" the ring around the player's head moves, and the sound device has been opened; "dealing" runs from
+/// the tap on Play until the bid is asked for.
 void MeasureIdle(const Desktop::Options& options) {
     MeteredGame game(options, MeteredGame::Pace::Real);
     game.ReachHome();
@@ -84,7 +91,8 @@ void MeasureIdle(const Desktop::Options& options) {
     MeasureWaiting(game, "still", 4);
 
     game.Tap("HomeForm/BtnLocal");
-    game.PlayUntil("GameBidForm");
+    // From the tap to the bid: the table comes, and the cards are dealt.
+    Measure("dealing", [&] { game.PlayUntil("GameBidForm"); });
     game.Wait(kSettlingSeconds);
     MeasureWaiting(game, "bidding", 4);
 
