@@ -82,9 +82,9 @@ bool WindowedGame::RunFrame() {
     return true;
 }
 
-void WindowedGame::Rest() {
+void WindowedGame::Rest(std::chrono::nanoseconds longest) {
     const std::chrono::duration<double> quiet(mHost->GetRuntime().QuietSeconds());
-    mWindow->WaitForNextFrame(std::chrono::duration_cast<std::chrono::nanoseconds>(quiet));
+    mWindow->WaitForNextFrame(std::min(std::chrono::duration_cast<std::chrono::nanoseconds>(quiet), longest));
 }
 
 }  // namespace Desktop

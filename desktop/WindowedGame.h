@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <memory>
 
 #include "desktop/GameHost.h"
@@ -21,7 +23,9 @@ public:
     /// Takes the window's events and, unless it is minimised, runs a frame. False when the game is to end.
     bool RunFrame();
     /// Sleeps until the next frame is due.
-    void Rest();
+    void Rest() { Rest(std::chrono::nanoseconds::max()); }
+    /// The same, but wakes after `longest` at the latest.
+    void Rest(std::chrono::nanoseconds longest);
 
 private:
     /// Runs the loading frames, one straight after the other, while the window is being made.

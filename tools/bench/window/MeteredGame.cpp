@@ -40,7 +40,12 @@ MeteredGame::MeteredGame(const Desktop::Options& options, Pace pace)
 void MeteredGame::RunFrame() {
     if (!mManualClock) {
         // At the real pace the process's own share is measured, which the meter's clock readings would add to.
-        mGame.Rest();
+        if (mWaitEnd) {
+            const std::chrono::duration<double> left(std::max(*mWaitEnd - Time::SinceStartup(), 0.0));
+            mGame.Rest(std::chrono::duration_cast<std::chrono::nanoseconds>(left));
+        } else {
+            mGame.Rest();
+        }
         if (!mGame.RunFrame()) throw std::runtime_error("the game has ended");
         return;
     }
@@ -69,7 +74,11 @@ void MeteredGame::ReachHome() {
 }
 
 void MeteredGame::Wait(double seconds) {
-    for (const double end = Time::SinceStartup() + seconds; Time::SinceStartup() < end;) RunFrame();
+    const double end = Time::SinceStartup() + seconds;
+    // A quiet screen is not slept on past the end, which would count as a time without frames.
+    mWaitEnd = end;
+    while (Time::SinceStartup() < end) RunFrame();
+    mWaitEnd.reset();
 }
 
 bool MeteredGame::TryTap(const std::optional<std::string>& path) {

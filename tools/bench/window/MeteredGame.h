@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ private:
     std::shared_ptr<Engine::ManualClock> mManualClock;
     Desktop::WindowedGame mGame;
     std::vector<Frame> mFrames;
+    /// Of the Wait under way, in seconds since the start.
+    std::optional<double> mWaitEnd;
 };
 
 }  // namespace Bench

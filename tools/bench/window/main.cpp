@@ -63,6 +63,8 @@ void Measure(const std::string& name, const std::function<void()>& meanwhile) {
     Readings::Print((name + "_percent").c_str(), 100 * spent.count() / elapsed);
     Readings::Print((name + "_frames_per_s").c_str(), 1000 * shown / elapsed);
     Readings::Print((name + "_pixels_per_frame").c_str(), shown > 0 ? painted / shown : 0);
+    Readings::Print((name + "_frames").c_str(), shown);
+    Readings::Print((name + "_seconds").c_str(), elapsed / 1000);
 }
 
 void MeasureWaiting(MeteredGame& game, const std::string& name, double seconds) {
@@ -107,12 +109,22 @@ void MeasureIdle(const Desktop::Options& options) {
     MeasureWaiting(game, "minimised", 6);
 }
 
+/// The settings open over the home screen: the dimmer fades in over everything, so each frame is painted whole.
+void MeasureDialog(const Desktop::Options& options) {
+    MeteredGame game(options, MeteredGame::Pace::Real);
+    game.ReachHome();
+    game.Wait(kSettlingSeconds);
+    game.Tap("HomeForm/NodeTop/TopLeftNode/BtnSetting");
+    MeasureWaiting(game, "dialog", 0.6);
+}
+
 }  // namespace
 }  // namespace Bench
 
 int main(int argc, char** argv) {
     const std::map<std::string_view, void (*)(const Desktop::Options&)> measurements{
-        {"start", Bench::MeasureStart}, {"game", Bench::MeasureGame}, {"idle", Bench::MeasureIdle}};
+        {"start", Bench::MeasureStart}, {"game", Bench::MeasureGame}, {"idle", Bench::MeasureIdle},
+        {"dialog", Bench::MeasureDialog}};
     if (argc < 2 || !measurements.contains(argv[1])) {
         fmt::print(stderr, "Usage: metered-game start|game|idle [the game's options]\n");
         return 2;
