@@ -122,9 +122,10 @@ void MeasureDialog(const Desktop::Options& options) {
 }  // namespace Bench
 
 int main(int argc, char** argv) {
-    const std::map<std::string_view, void (*)(const Desktop::Options&)> measurements{
-        {"start", Bench::MeasureStart}, {"game", Bench::MeasureGame}, {"idle", Bench::MeasureIdle},
-        {"dialog", Bench::MeasureDialog}};
+    const std::map<std::string_view, void (*)(const Desktop::Options&)> measurements{{"start", Bench::MeasureStart},
+                                                                                     {"game", Bench::MeasureGame},
+                                                                                     {"idle", Bench::MeasureIdle},
+                                                                                     {"dialog", Bench::MeasureDialog}};
     if (argc < 2 || !measurements.contains(argv[1])) {
         fmt::print(stderr, "Usage: metered-game start|game|idle [the game's options]\n");
         return 2;
