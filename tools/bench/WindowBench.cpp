@@ -112,5 +112,12 @@ void WindowIdle(benchmark::State& state) {
 }
 BENCHMARK(WindowIdle)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+void WindowDialogOpens(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const auto& [name, value] : GameFigures("dialog")) state.counters[name] = value;
+    }
+}
+BENCHMARK(WindowDialogOpens)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace Bench

@@ -1,4 +1,5 @@
-// Takes one measurement of the game in its window, in a process of its own: metered-game start|game|idle [OPTIONS].
+// Takes one measurement of the game in its window, in a process of its own:
+// metered-game start|game|idle|dialog [OPTIONS].
 
 #include <functional>
 
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
                                                                                      {"idle", Bench::MeasureIdle},
                                                                                      {"dialog", Bench::MeasureDialog}};
     if (argc < 2 || !measurements.contains(argv[1])) {
-        fmt::print(stderr, "Usage: metered-game start|game|idle [the game's options]\n");
+        fmt::print(stderr, "Usage: metered-game start|game|idle|dialog [the game's options]\n");
         return 2;
     }
     return Desktop::RunProgram(Desktop::Program::Game, {argv + 2, argv + argc}, measurements.at(argv[1]));
