@@ -271,11 +271,13 @@ void DrawList::AppendPiece(int number, std::vector<uint32_t>& indices, std::vect
                            size_t firstOwn) const {
     const Piece& piece = mPieces[number];
     const Rect& bounds = mTraces[number].bounds;
+    const bool opaque = piece.cover.width > 0 && piece.cover.height > 0;
     if (batches.size() <= firstOwn || batches.back().texture != mKinds[piece.kind].texture ||
-        batches.back().material != mKinds[piece.kind].material) {
+        batches.back().material != mKinds[piece.kind].material || batches.back().opaque != opaque) {
         Batch& batch = batches.emplace_back(mKinds[piece.kind]);
         batch.firstIndex = static_cast<uint32_t>(indices.size());
         batch.bounds = bounds;
+        batch.opaque = opaque;
     }
     const auto first = mPieceIndices.begin() + piece.firstIndex;
     indices.insert(indices.end(), first, first + piece.indexCount);

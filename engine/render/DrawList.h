@@ -46,6 +46,8 @@ public:
         uint32_t indexCount = 0;
         /// Around all its triangles, in clip space.
         Rect bounds;
+        /// Plain opaque rectangles only, which cover what is behind them without blending.
+        bool opaque = false;
     };
 
     /// What one Add left in the list: enough to tell whether it draws the same as one of another list.

@@ -122,12 +122,16 @@ void GlDevice::Draw(const DrawList& list, std::span<const PixelRect> areas, cons
     mSteps.clear();
     for (const PixelRect& area : areas) PlanRepaint(list, area, background);
     // The driver would take in and set up every point and triangle of the list, only to cut all but a few away.
-    SendOnlyUsed(list.Points(), mParts.indices);
+    KeepOnlyUsedPoints(list.Points(), mParts.indices);
+    for (Step& step : mSteps) {
+        if (step.backdrop == Step::Backdrop::CopyBack) step.backdropIndex = AddBackdropQuad(step);
+    }
+    Send(mUsedPoints, mParts.indices);
     glEnable(GL_SCISSOR_TEST);
     for (const Step& step : mSteps) {
         if (step.backdrop == Step::Backdrop::Keep) KeepBackdrop(mBackdrops.SlotAt(step.slot));
-        if (step.backdrop == Step::Backdrop::CopyBack) CopyBackdrop(mBackdrops.SlotAt(step.slot), step.area);
         glScissor(mViewport.x + step.area.x, mViewport.y + step.area.y, step.area.width, step.area.height);
+        if (step.backdrop == Step::Backdrop::CopyBack) DrawBackdrop(mBackdrops.SlotAt(step.slot), step.backdropIndex);
         const DrawList::Parts::Area& part = mParts.areas[step.part];
         if (!part.covered) ClearTo(background);
         for (const DrawList::Batch& batch : std::span(mParts.batches).subspan(part.firstBatch, part.batchCount)) {
@@ -167,6 +171,9 @@ void GlDevice::KeepBackdrop(Backdrops::Slot& slot) {
         slot.texture = std::make_shared<GlTexture>(mTrash);
         glGenTextures(1, &slot.texture->id);
         glBindTexture(GL_TEXTURE_2D, slot.texture->id);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        }
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
         slot.textureSize = size;
     }
@@ -181,16 +188,40 @@ void GlDevice::KeepBackdrop(Backdrops::Slot& slot) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mAimedFramebuffer);
 }
 
-void GlDevice::CopyBackdrop(const Backdrops::Slot& slot, const PixelRect& area) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mBackdropFramebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot.texture->id, 0);
-    const glm::ivec2 from(area.x - slot.region.x, area.y - slot.region.y);
-    const glm::ivec2 to(mViewport.x + area.x, mViewport.y + area.y);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(from.x, from.y, from.x + area.width, from.y + area.height, to.x, to.y, to.x + area.width,
-                      to.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glEnable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mAimedFramebuffer);
+uint32_t GlDevice::AddBackdropQuad(const Step& step) {
+    const Backdrops::Slot& slot = mBackdrops.SlotAt(step.slot);
+    const PixelRect& area = step.area;
+    const Rect place = ClipRectOf(area, {mViewport.width, mViewport.height});
+    const Vec2 low = Vec2(area.x - slot.region.x, area.y - slot.region.y) / Vec2(slot.textureSize);
+    const Vec2 high = low + Vec2(area.width, area.height) / Vec2(slot.textureSize);
+    const auto first = static_cast<uint32_t>(mUsedPoints.size());
+    const Color32 white;
+    mUsedPoints.push_back({place.Min(), white, low, {}, {}});
+    mUsedPoints.push_back({{place.Max().x, place.y}, white, {high.x, low.y}, {}, {}});
+    mUsedPoints.push_back({place.Max(), white, high, {}, {}});
+    mUsedPoints.push_back({{place.x, place.Max().y}, white, {low.x, high.y}, {}, {}});
+    const auto firstIndex = static_cast<uint32_t>(mParts.indices.size());
+    mParts.indices.insert(mParts.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    return firstIndex;
+}
+
+void GlDevice::DrawBackdrop(const Backdrops::Slot& slot, uint32_t firstIndex) {
+    // Opaque, and sampled texel for pixel: the same bytes as the picture it was copied from. A blit would do the
+    // same, but the software driver ends its batch of work for each.
+    if (std::exchange(mProgramInUse, mDefaultProgram.id) != mDefaultProgram.id) glUseProgram(mDefaultProgram.id);
+    glBindTexture(GL_TEXTURE_2D, slot.texture->id);
+    Blend(false);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
+}
+
+void GlDevice::Blend(bool blend) {
+    // Where nothing shows through, the driver need not read what is covered.
+    if (std::exchange(mBlending, blend) == blend) return;
+    if (blend) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
 }
 
 Bitmap GlDevice::Read(const Texture& target) {
@@ -225,7 +256,7 @@ void GlDevice::Send(std::span<const DrawList::Point> points, std::span<const uin
                  GL_STREAM_DRAW);
 }
 
-void GlDevice::SendOnlyUsed(std::span<const DrawList::Point> points, std::vector<uint32_t>& indices) {
+void GlDevice::KeepOnlyUsedPoints(std::span<const DrawList::Point> points, std::vector<uint32_t>& indices) {
     constexpr uint32_t kUnused = std::numeric_limits<uint32_t>::max();
     mPointPlaces.assign(points.size(), kUnused);
     mUsedPoints.clear();
@@ -237,11 +268,11 @@ void GlDevice::SendOnlyUsed(std::span<const DrawList::Point> points, std::vector
         }
         index = place;
     }
-    Send(mUsedPoints, indices);
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch) {
     Apply(batch);
+    Blend(!batch.opaque);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(uint32_t)));
 }

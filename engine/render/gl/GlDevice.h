@@ -38,8 +38,8 @@ private:
     void AimAt(Texture& target);
     void Attach(const Texture& target);
     void Send(std::span<const DrawList::Point> points, std::span<const uint32_t> indices);
-    /// Sends only the points that the indices use, and makes them count from the first of those.
-    void SendOnlyUsed(std::span<const DrawList::Point> points, std::vector<uint32_t>& indices);
+    /// Gathers only the points that the indices use, and makes the indices count from the first of those.
+    void KeepOnlyUsedPoints(std::span<const DrawList::Point> points, std::vector<uint32_t>& indices);
     void DrawBatch(const DrawList::Batch& batch);
     void Apply(const DrawList::Batch& batch);
     const GlProgram& ProgramOf(const Material* material);
@@ -58,14 +58,19 @@ private:
         /// Before the part is drawn.
         Backdrop backdrop = Backdrop::None;
         size_t slot = 0;
+        /// Of the quad that copies the backdrop back.
+        uint32_t backdropIndex = 0;
     };
 
     /// Plans the steps that repaint the area.
     void PlanRepaint(const DrawList& list, const PixelRect& area, const Color& background);
     /// Copies the slot's region of the picture, as drawn so far, into its backdrop.
     void KeepBackdrop(Backdrops::Slot& slot);
-    /// Copies the area's part of the slot's backdrop into the picture.
-    void CopyBackdrop(const Backdrops::Slot& slot, const PixelRect& area);
+    /// Adds the points and triangles of a quad that draws the area's part of the step's backdrop, and returns its
+    /// first index.
+    uint32_t AddBackdropQuad(const Step& step);
+    void DrawBackdrop(const Backdrops::Slot& slot, uint32_t firstIndex);
+    void Blend(bool blend);
 
     std::shared_ptr<GlTrash> mTrash = std::make_shared<GlTrash>();
     GlProgram mDefaultProgram;
@@ -75,6 +80,7 @@ private:
     /// What AimAt chose: the surface's or mFramebuffer.
     unsigned mAimedFramebuffer = 0;
     unsigned mProgramInUse = 0;
+    bool mBlending = true;
     /// Where the picture lies in what is drawn into, from its bottom left.
     PixelRect mViewport;
     Backdrops mBackdrops;
