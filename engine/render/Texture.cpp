@@ -7,6 +7,7 @@
 
 #include "engine/core/Environment.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/display/Display.h"
@@ -50,6 +51,11 @@ Bitmap DecodeForDrawing(const std::filesystem::path& file) {
     return pixels;
 }
 
+/// The files' pictures that have pixels or GL storage, or are being decoded.
+struct ResidentPictures {
+    std::vector<Texture*> textures;
+};
+
 PixelRect RectAroundBoth(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x);
     const int top = std::min(a.y, b.y);
@@ -66,7 +72,9 @@ Texture::Texture(std::string name, Bitmap pixels)
     mPixels = std::move(pixels);
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (mSource == Source::File) std::erase(PerRun<ResidentPictures>().textures, this);
+}
 
 std::shared_ptr<Texture> Texture::Read(const std::string& path) {
     const glm::ivec2 size = ReadPngSize(path);
@@ -115,6 +123,23 @@ Bitmap Texture::ReadPixels() const {
     return pixels;
 }
 
+void Texture::LetGoOfAllBut(std::span<const Texture* const> held) {
+    for (Texture* texture : std::vector(PerRun<ResidentPictures>().textures)) {
+        if (std::ranges::find(held, texture) == held.end()) texture->LetGo();
+    }
+}
+
+void Texture::LetGo() {
+    // One still being decoded is about to be drawn, and a future from std::async would wait for it as it went. A
+    // damaged file holds nothing.
+    if (IsDecoding() || !mFailure.empty()) return;
+    mDecoding = {};
+    mPixels = {};
+    mGl.reset();
+    mDensity = 0;
+    std::erase(PerRun<ResidentPictures>().textures, this);
+}
+
 void Texture::Prefetch() {
     if (mSource == Source::File && !mGl) RequestFile();
 }
@@ -134,6 +159,7 @@ void Texture::Wait() {
 void Texture::RequestFile() {
     const int density = mHasDenseFile && Rendering::CanvasPixelScale() > 1.01f ? 2 : 1;
     if (density <= mDensity) return;
+    if (mDensity == 0) PerRun<ResidentPictures>().textures.push_back(this);
     mDensity = density;
     const bool willBeSeen = Host().display && Host().display->IsLive();
     mDecoding = std::async(willBeSeen ? std::launch::async : std::launch::deferred, DecodeForDrawing,

@@ -48,6 +48,10 @@ public:
     /// True only for a file's picture that has been decoded and has no pixel that lets anything through.
     bool IsOpaque() const { return mOpaque; }
 
+    /// Gives back the GL storage and pixels of each file's picture that is not among `held`. One that is drawn again
+    /// is decoded again from its file first, so that it never shows without its pixels.
+    static void LetGoOfAllBut(std::span<const Texture* const> held);
+
     void Prefetch() override;
     bool IsReady() const override;
     /// For a prefetched file: blocks until it is decoded.
@@ -67,6 +71,7 @@ private:
     void TakeDecoded();
     /// Before a draw. False when it stays at a lower density for now, because the denser file is still being decoded.
     bool Refresh();
+    void LetGo();
 
     Source mSource;
     int mWidth;

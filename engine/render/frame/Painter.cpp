@@ -8,6 +8,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/PictureUser.h"
 #include "engine/render/Texture.h"
 #include "engine/render/display/Display.h"
 #include "engine/render/gl/GlDevice.h"
@@ -142,6 +143,7 @@ void Painter::Seal() {
     mList.Finish();
     // Draws again until the denser textures have come.
     if (!GlDevice::RefreshTextures(mList)) Revision::TouchPicture();
+    PictureUser::LetGoOfUnused(mList);
 }
 
 void Painter::Submit(Texture* target, const Color& background, const Repaint& repaint) {
