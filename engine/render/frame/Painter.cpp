@@ -29,6 +29,7 @@ void AddTimeOf(std::chrono::nanoseconds& total, Call&& call) {
 }  // namespace
 
 void Painter::Present(Display& display) {
+    AddTimeOf(stats.driverTime, [&] { display.Gl().UploadBands(); });
     if (std::exchange(mShownPicture, Revision::sPicture) == Revision::sPicture) return;
     if (display.TakeLostPicture()) mShown.Forget();
     const PixelRect picture = display.PictureArea();

@@ -88,6 +88,32 @@ TEST_F(LiveDisplayTest, APictureThatIsNeitherDrawnNorKeptIsDecodedAgainBeforeItI
     EXPECT_EQ(kept.GetSprite()->GetTexture()->ContentRevision(), keptRevision);
 }
 
+TEST_F(LiveDisplayTest, ALargeFileComesInBandsWithTheSamePixelsAsAWholeUpload) {
+    // Large enough to come in bands, with a seam between them in view; half see-through.
+    Bitmap picture(1100, 1000);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto alpha = static_cast<uint8_t>(x < 550 ? 255 : 128 + (x + y) % 128);
+            picture.Set(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y * 3), 90, alpha});
+        }
+    }
+    SpriteRenderer& renderer = Show(Sprite::Create(std::make_shared<Texture>("Whole", picture)));
+    Draw();
+    const Bitmap whole = mPicture;
+
+    for (const bool isPrefetched : {false, true}) {
+        const std::string name = isPrefetched ? "Texture/Prefetched" : "Texture/Drawn";
+        WriteResource(name + ".png", picture.EncodePng());
+        const std::shared_ptr<Sprite> sprite = Sprite::Find(name);
+        // The bands of a prefetched file are uploaded over the frames before it is drawn.
+        if (isPrefetched) sprite->Prefetch();
+        Step(3);
+        renderer.SetSprite(sprite);
+        Draw();
+        EXPECT_EQ(mPicture.bytes, whole.bytes) << name;
+    }
+}
+
 TEST_F(LiveDisplayTest, AGrownWindowGetsBarsAndTheDenserFile) {
     WriteResource("Texture/Cloth.png", Square(kRed, 50).EncodePng());
     WriteResource("Texture/Cloth@2x.png", Square(kGreen, 100).EncodePng());
