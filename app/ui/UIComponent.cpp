@@ -61,6 +61,14 @@ std::vector<UIForm*> UIComponent::GetAllLoadedUIForms() const {
     return forms;
 }
 
+void UIComponent::ListPictures(std::vector<const Texture*>& pictures) const {
+    for (const UIForm* form : GetAllLoadedUIForms()) {
+        for (const PictureUser* user : form->GetNode().GetComponentsInChildren<PictureUser>(true)) {
+            user->ListPictures(pictures);
+        }
+    }
+}
+
 void UIComponent::GroupSetting::ListFields(Fields& fields) {
     fields("name", name);
     fields("depth", depth);

@@ -12,6 +12,7 @@
 #include "app/event/EventArgs.h"
 #include "app/ui/UIGroup.h"
 #include "engine/core/Signal.h"
+#include "engine/render/PictureUser.h"
 
 namespace Engine {
 class Layout;
@@ -35,8 +36,10 @@ struct OpenUIFormFailureEventArgs : TypedEventArgs<OpenUIFormFailureEventArgs> {
     std::any UserData;
 };
 
-/// The form manager. It opens layouts as forms in groups, and keeps closed ones to open again.
-class UIComponent : public Manager {
+/// The form manager. It opens layouts as forms in groups, and keeps closed ones to open again. It keeps the pictures of
+/// the open forms in memory, those of their hidden parts too. When a form opens after one has closed, whatever the
+/// next picture does not draw and no open form keeps is let go.
+class UIComponent : public Manager, public Engine::PictureKeeper {
 public:
     bool HasUIGroup(std::string_view name) const { return GetUIGroup(name) != nullptr; }
     /// Null when there is no such group.
@@ -73,6 +76,8 @@ public:
     /// Just before a form's OnOpen, and just after its OnClose.
     Engine::Signal<UIForm&> formOpened;
     Engine::Signal<UIForm&> formClosed;
+
+    void ListPictures(std::vector<const Engine::Texture*>& pictures) const override;
 
     Stage ShutdownStage() const override { return Stage::Views; }
     void ListFields(Engine::Fields& fields) override;
@@ -118,6 +123,8 @@ private:
     /// Closed since the last frame. They wait, because the code that closed them may still be using them.
     std::vector<Engine::Handle<UIForm>> mToRecycle;
     std::set<std::string> mCheckedAssets;
+    /// A form has closed, and whatever pictures only it showed may go once the form that follows it is open.
+    bool mPicturesMayGo = false;
     int mLastSerialId = 0;
     bool mIsShuttingDown = false;
 };

@@ -90,6 +90,7 @@ void UIComponent::Open(UIForm& form, const Request& request) {
         return Fail(request, "The form failed as it opened.");
     }
     group.Refresh();
+    if (std::exchange(mPicturesMayGo, false)) PictureUser::LetGoOfUnusedSoon();
 
     OpenUIFormSuccessEventArgs success;
     success.SerialId = request.serialId;
@@ -132,6 +133,7 @@ void UIComponent::Close(UIForm& form, const std::any& userData) {
     form.GetNode().SetActive(false);
     formClosed.Emit(form);
     mToRecycle.emplace_back(form);
+    mPicturesMayGo = true;
     if (!mIsShuttingDown) group.Refresh();
 }
 

@@ -44,6 +44,9 @@ public:
         mIsOpen = true;
         const vorbis_info* info = ov_info(&mFile, -1);
         mChannels = info ? info->channels : 0;
+        const ogg_int64_t frames = ov_pcm_total(&mFile, -1);
+        // With room for what the change of rate may add.
+        if (frames > 0 && info && info->rate > 0) mFrames = frames * kRate / info->rate + kFramesReadAtOnce;
         if (mChannels > 0) {
             mConverter = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(mChannels), static_cast<int>(info->rate),
                                             AUDIO_F32SYS, kSpeakers, kRate);
@@ -57,6 +60,8 @@ public:
     OggReader& operator=(const OggReader&) = delete;
 
     bool IsOpen() const { return mConverter != nullptr; }
+    /// At the device's rate, as the file's head gives it; 0 when it does not.
+    size_t Frames() const { return mFrames; }
 
     /// Fills `out` with up to that many frames. Fewer come only at the end of the file.
     int Read(float* out, int frames) {
@@ -96,6 +101,7 @@ private:
     bool mIsOpen = false;
     bool mEnded = false;
     int mChannels = 0;
+    size_t mFrames = 0;
     SDL_AudioStream* mConverter = nullptr;
     std::vector<float> mInterleaved;
 };
@@ -197,6 +203,8 @@ std::shared_ptr<const Mixer::Samples> Mixer::Decode(const std::string& file) {
     OggReader reader(file);
     if (!reader.IsOpen()) return nullptr;
     auto samples = std::make_shared<Samples>();
+    // Grown by doubling, a clip would hold up to twice the memory that it needs for as long as it is kept.
+    samples->reserve(reader.Frames() * kSpeakers);
     std::vector<float> block(kFramesReadAtOnce * kSpeakers);
     for (int frames = 0; (frames = reader.Read(block.data(), kFramesReadAtOnce)) > 0;) {
         samples->insert(samples->end(), block.begin(), block.begin() + frames * kSpeakers);

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -20,10 +21,14 @@ namespace {
     throw AssetError(fmt::format("The picture is damaged: {}.", problem));
 }
 
-Bitmap BitmapToDecodeInto(int64_t width, int64_t height) {
+void CheckSize(int64_t width, int64_t height) {
     if (std::max(width, height) > Bitmap::kMaxSide) {
         throw AssetError(fmt::format("The picture is too large: {}x{}.", width, height));
     }
+}
+
+Bitmap BitmapToDecodeInto(int64_t width, int64_t height) {
+    CheckSize(width, height);
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
@@ -37,6 +42,71 @@ Bitmap DecodePng(std::string_view encoded) {
     if (!png_image_finish_read(&image, nullptr, bitmap.bytes.data(), 0, nullptr)) FailOnPicture(image.message);
     return bitmap;
 }
+
+/// libpng's own interface, which reads a row at a time. Its failures jump back to where the call began.
+class PngRowReader {
+public:
+    explicit PngRowReader(std::string_view encoded) : mRest(encoded) {
+        mPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngRowReader::Fail, &PngRowReader::Ignore);
+        if (mPng) mInfo = png_create_info_struct(mPng);
+        if (mInfo) png_set_read_fn(mPng, this, &PngRowReader::Read);
+    }
+    ~PngRowReader() { png_destroy_read_struct(&mPng, &mInfo, nullptr); }
+    PngRowReader(const PngRowReader&) = delete;
+    PngRowReader& operator=(const PngRowReader&) = delete;
+
+    /// False when the file is damaged. Otherwise its rows come as 8-bit RGBA if it is `IsPlain`.
+    bool ReadHead() {
+        if (!mInfo || setjmp(png_jmpbuf(mPng))) return false;
+        png_read_info(mPng, mInfo);
+        width = static_cast<int64_t>(png_get_image_width(mPng, mInfo));
+        height = static_cast<int64_t>(png_get_image_height(mPng, mInfo));
+        const int type = png_get_color_type(mPng, mInfo);
+        // The simplified reader would convert any other file's colours, or give its transparent colour an alpha.
+        double gamma = 0;
+        const bool isSrgb = !png_get_gAMA(mPng, mInfo, &gamma) || std::abs(gamma - 1 / 2.2) < 1e-3;
+        isPlain = png_get_bit_depth(mPng, mInfo) == 8 && (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGBA) &&
+                  png_get_interlace_type(mPng, mInfo) == PNG_INTERLACE_NONE && isSrgb &&
+                  !png_get_valid(mPng, mInfo, PNG_INFO_tRNS) && !png_get_valid(mPng, mInfo, PNG_INFO_iCCP);
+        if (!isPlain) return true;
+        if (type == PNG_COLOR_TYPE_RGB) png_set_filler(mPng, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(mPng, mInfo);
+        return true;
+    }
+
+    bool ReadRow(uint8_t* row) {
+        if (setjmp(png_jmpbuf(mPng))) return false;
+        png_read_row(mPng, row, nullptr);
+        return true;
+    }
+
+    const char* Problem() const { return mProblem; }
+
+    int64_t width = 0;
+    int64_t height = 0;
+    bool isPlain = false;
+
+private:
+    static PngRowReader& Of(png_structp png) { return *static_cast<PngRowReader*>(png_get_io_ptr(png)); }
+
+    static void Read(png_structp png, png_bytep into, size_t size) {
+        PngRowReader& reader = Of(png);
+        if (size > reader.mRest.size()) png_error(png, "it is cut off");
+        std::memcpy(into, reader.mRest.data(), size);
+        reader.mRest.remove_prefix(size);
+    }
+    static void Fail(png_structp png, png_const_charp problem) {
+        auto& reader = *static_cast<PngRowReader*>(png_get_error_ptr(png));
+        reader.mProblem = problem;
+        png_longjmp(png, 1);
+    }
+    static void Ignore(png_structp /*png*/, png_const_charp /*warning*/) {}
+
+    std::string_view mRest;
+    png_structp mPng = nullptr;
+    png_infop mInfo = nullptr;
+    const char* mProblem = "libpng could not start";
+};
 
 /// Only downloaded pictures are JPEG, and the library brings half a dozen others, so it is loaded for the first one.
 struct ImageLibrary {
@@ -91,6 +161,23 @@ Bitmap Bitmap::DecodeFile(const std::filesystem::path& file) {
     std::ostringstream content;
     content << std::ifstream(file, std::ios::binary).rdbuf();
     return Decode(content.view());
+}
+
+bool Bitmap::DecodePngInBands(std::string_view encoded, int rowsInBand,
+                              const std::function<void(int top, Bitmap band)>& take) {
+    PngRowReader reader(encoded);
+    if (!reader.ReadHead()) FailOnPicture(reader.Problem());
+    if (!reader.isPlain) return false;
+    CheckSize(reader.width, reader.height);
+    const auto height = static_cast<int>(reader.height);
+    for (int top = 0; top < height; top += rowsInBand) {
+        Bitmap band(static_cast<int>(reader.width), std::min(rowsInBand, height - top));
+        for (int y = 0; y < band.height; ++y) {
+            if (!reader.ReadRow(band.Row(y))) FailOnPicture(reader.Problem());
+        }
+        take(top, std::move(band));
+    }
+    return true;
 }
 
 std::string Bitmap::EncodePng() const {

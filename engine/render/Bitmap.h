@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ struct Bitmap {
     /// From a PNG or JPEG file's content. Throws an AssetError when it is damaged or larger than kMaxSide.
     static Bitmap Decode(std::string_view encoded);
     static Bitmap DecodeFile(const std::filesystem::path& file);
+    /// Hands over a PNG file's rows a band at a time, each decoded after the one before it has been taken, so that
+    /// the whole picture is never in memory at once: the same pixels as Decode gives. Only a plain file of 8-bit RGB or
+    /// RGBA is read so; for any other it hands over nothing and gives false. Throws an AssetError when it is damaged.
+    static bool DecodePngInBands(std::string_view encoded, int rowsInBand,
+                                 const std::function<void(int top, Bitmap band)>& take);
     /// An opaque picture is written without an alpha channel.
     std::string EncodePng() const;
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/core/Environment.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/display/Display.h"
@@ -20,6 +22,12 @@ std::string DensePathOf(const std::string& path) {
     return path.substr(0, path.rfind('.')) + "@2x.png";
 }
 
+uint32_t BigEndianAt(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
 /// Looks only at the file's two ends, which shows a missing, foreign or cut-off one without decoding it.
 glm::ivec2 ReadPngSize(const std::string& path) {
     std::ifstream file(Files::Resolve(path), std::ios::binary);
@@ -30,11 +38,7 @@ glm::ivec2 ReadPngSize(const std::string& path) {
         .seekg(-std::ssize(tail), std::ios::end)
         .read(tail.data(), std::ssize(tail));
 
-    const auto number = [&head](size_t at) {
-        uint32_t value = 0;
-        for (const char byte : head.substr(at, 4)) value = value << 8 | static_cast<uint8_t>(byte);
-        return value;
-    };
+    const auto number = [&head](size_t at) { return BigEndianAt(head, at); };
     const auto fits = [](uint32_t side) { return side > 0 && side <= Bitmap::kMaxSide; };
     if (!head.starts_with("\x89PNG") || tail.find("IEND") == std::string::npos || !fits(number(16)) ||
         !fits(number(20))) {
@@ -43,12 +47,17 @@ glm::ivec2 ReadPngSize(const std::string& path) {
     return {number(16), number(20)};
 }
 
-/// Runs on a worker.
-Bitmap DecodeForDrawing(const std::filesystem::path& file) {
-    Bitmap pixels = Bitmap::DecodeFile(file);
-    pixels.Premultiply();
-    return pixels;
-}
+/// About half a mebibyte each: above the size from which the heap maps blocks of their own, which go back to the
+/// system as soon as they are freed.
+constexpr int kBandBytes = 512 * 1024;
+/// Smaller pictures come whole: many of them are often decoded side by side, and the bands ahead of each would take
+/// as much memory as their whole copies.
+constexpr int64_t kLeastBytesInBands = 4 << 20;
+
+/// The files' pictures that have pixels or GL storage, or are being decoded.
+struct ResidentPictures {
+    std::vector<Texture*> textures;
+};
 
 PixelRect RectAroundBoth(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x);
@@ -58,6 +67,80 @@ PixelRect RectAroundBoth(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
+void PictureBands::Put(Band band) {
+    {
+        std::unique_lock lock(mMutex);
+        mTaken.wait(lock, [this] { return mHurried || mReady.size() < kBandsAhead; });
+        mReady.push_back(std::move(band));
+    }
+    mPut.notify_one();
+}
+
+void PictureBands::Finish() {
+    {
+        const std::scoped_lock lock(mMutex);
+        mFinished = true;
+    }
+    mPut.notify_one();
+}
+
+std::optional<PictureBands::Band> PictureBands::Take(bool wait) {
+    std::optional<Band> band;
+    {
+        std::unique_lock lock(mMutex);
+        if (wait) mPut.wait(lock, [this] { return mFinished || !mReady.empty(); });
+        if (mReady.empty()) return band;
+        band = std::move(mReady.front());
+        mReady.pop_front();
+    }
+    mTaken.notify_one();
+    return band;
+}
+
+bool PictureBands::IsFinished() {
+    const std::scoped_lock lock(mMutex);
+    return mFinished;
+}
+
+void PictureBands::Hurry() {
+    {
+        const std::scoped_lock lock(mMutex);
+        mHurried = true;
+    }
+    mTaken.notify_one();
+}
+
+Texture::Decoded Texture::DecodeForDrawing(const std::filesystem::path& file,
+                                           const std::shared_ptr<PictureBands>& bands) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    const std::string_view encoded = content.view();
+    // However the decoding ends, whoever waits for the next band learns of it.
+    struct Finishing {
+        ~Finishing() {
+            if (bands) bands->Finish();
+        }
+        PictureBands* bands;
+    } finishing{bands.get()};
+    if (bands && encoded.size() >= 24) {
+        const auto width = static_cast<int>(BigEndianAt(encoded, 16));
+        const auto height = static_cast<int>(BigEndianAt(encoded, 20));
+        bool isOpaque = true;
+        const auto put = [&](int top, Bitmap band) {
+            isOpaque = isOpaque && band.IsOpaque();
+            band.Premultiply();
+            bands->Put({top, height, std::move(band)});
+        };
+        if (Bitmap::DecodePngInBands(encoded, std::max(1, kBandBytes / (4 * std::max(1, width))), put)) {
+            return {{}, isOpaque};
+        }
+    }
+    Bitmap pixels = Bitmap::Decode(encoded);
+    const bool isOpaque = pixels.IsOpaque();
+    pixels.Premultiply();
+    return {std::move(pixels), isOpaque};
+}
+
 Texture::Texture(std::string name, Source source, int width, int height)
     : Asset(std::move(name)), mSource(source), mWidth(width), mHeight(height) {}
 
@@ -66,7 +149,12 @@ Texture::Texture(std::string name, Bitmap pixels)
     mPixels = std::move(pixels);
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (mSource != Source::File) return;
+    // Its worker must not wait for uploads that will never come, or the future would wait for it.
+    if (mBands) mBands->Hurry();
+    std::erase(PerRun<ResidentPictures>().textures, this);
+}
 
 std::shared_ptr<Texture> Texture::Read(const std::string& path) {
     const glm::ivec2 size = ReadPngSize(path);
@@ -115,18 +203,44 @@ Bitmap Texture::ReadPixels() const {
     return pixels;
 }
 
+void Texture::LetGoOfAllBut(std::span<const Texture* const> held) {
+    for (Texture* texture : std::vector(PerRun<ResidentPictures>().textures)) {
+        if (std::ranges::find(held, texture) == held.end()) texture->LetGo();
+    }
+}
+
+void Texture::LetGo() {
+    // One still being decoded is about to be drawn, and a future from std::async would wait for it as it went. A
+    // damaged file holds nothing.
+    if (IsDecoding() || !mFailure.empty()) return;
+    mDecoding = {};
+    mBands = nullptr;
+    mPixels = {};
+    mGl.reset();
+    mDensity = 0;
+    std::erase(PerRun<ResidentPictures>().textures, this);
+}
+
+std::vector<Texture*> Texture::InBands() {
+    std::vector<Texture*> textures;
+    for (Texture* texture : PerRun<ResidentPictures>().textures) {
+        if (texture->mBands) textures.push_back(texture);
+    }
+    return textures;
+}
+
 void Texture::Prefetch() {
     if (mSource == Source::File && !mGl) RequestFile();
 }
 
 bool Texture::IsReady() const {
-    return mGl || !IsDecoding();
+    return (mGl && !mBands) || !IsDecoding();
 }
 
 void Texture::Wait() {
     const bool putOff =
         mDecoding.valid() && mDecoding.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
-    if (mGl || putOff) return;
+    if ((mGl && !mBands) || putOff) return;
     TakeDecoded();
     if (!mFailure.empty()) throw AssetError(mFailure);
 }
@@ -134,10 +248,17 @@ void Texture::Wait() {
 void Texture::RequestFile() {
     const int density = mHasDenseFile && Rendering::CanvasPixelScale() > 1.01f ? 2 : 1;
     if (density <= mDensity) return;
+    if (mDensity == 0) PerRun<ResidentPictures>().textures.push_back(this);
     mDensity = density;
     const bool willBeSeen = Host().display && Host().display->IsLive();
+    // A denser file replaces one that is shown, and comes whole.
+    if (mBands) mBands->Hurry();
+    const bool isLarge = int64_t{mWidth} * mHeight * density * density * 4 >= kLeastBytesInBands;
+    mBands = willBeSeen && !mGl && isLarge ? std::make_shared<PictureBands>() : nullptr;
+    // Its bands are all uploaded as it is first bound, after the picture has been compared with the one shown.
+    if (mBands) mRevision = Revision::NewContent();
     mDecoding = std::async(willBeSeen ? std::launch::async : std::launch::deferred, DecodeForDrawing,
-                           Files::Resolve(density == 2 ? DensePathOf(mPath) : mPath));
+                           Files::Resolve(density == 2 ? DensePathOf(mPath) : mPath), mBands);
 }
 
 bool Texture::IsDecoding() const {
@@ -146,11 +267,19 @@ bool Texture::IsDecoding() const {
 
 void Texture::TakeDecoded() {
     if (!mDecoding.valid()) return;
-    mRevision = Revision::NewContent();
+    // What is left of the bands is uploaded when it is next bound.
+    if (mBands) mBands->Hurry();
     try {
-        mPixels = mDecoding.get();
-        mOpaque = mPixels.IsOpaque();
+        Decoded decoded = mDecoding.get();
+        if (!mBands || !decoded.whole.bytes.empty()) mRevision = Revision::NewContent();
+        if (!decoded.whole.bytes.empty()) mBands = nullptr;
+        mPixels = std::move(decoded.whole);
+        mOpaque = decoded.isOpaque;
     } catch (const AssetError& error) {
+        mRevision = Revision::NewContent();
+        // What came of its bands is not shown either.
+        mBands = nullptr;
+        mGl.reset();
         mFailure = fmt::format("'{}': {}", mDensity == 2 ? DensePathOf(mPath) : mPath, error.what());
     }
 }
@@ -159,6 +288,8 @@ bool Texture::Refresh() {
     if (mSource != Source::File) return true;
     RequestFile();
     if (!mDecoding.valid()) return true;
+    // Part of a picture that comes in bands is never shown: they are all uploaded as it is bound.
+    if (mBands) return true;
     if (mGl && IsDecoding()) return false;
     TakeDecoded();
     if (!mFailure.empty()) Log::Error("{}", mFailure);

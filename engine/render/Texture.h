@@ -1,7 +1,11 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 
 #include "engine/io/Asset.h"
@@ -11,6 +15,38 @@
 namespace Engine {
 
 struct GlTexture;
+
+/// The rows of a file's picture, which a worker decodes only a few bands ahead of their upload, so that the decoded
+/// copy and the driver's never lie in memory whole at the same time.
+class PictureBands {
+public:
+    struct Band {
+        int top = 0;
+        /// Of the whole file.
+        int height = 0;
+        Bitmap pixels;
+    };
+
+    /// On the worker: waits while enough are ahead, unless the picture is hurried.
+    void Put(Band band);
+    /// On the worker, when it has put the last band or failed.
+    void Finish();
+    /// Empty when none is ready, or when `wait`ing, only once all have been taken.
+    std::optional<Band> Take(bool wait);
+    bool IsFinished();
+    /// The rest come without waiting for their upload: the pixels are wanted whole, or not at all.
+    void Hurry();
+
+private:
+    static constexpr size_t kBandsAhead = 3;
+
+    std::mutex mMutex;
+    std::condition_variable mTaken;
+    std::condition_variable mPut;
+    std::deque<Band> mReady;
+    bool mHurried = false;
+    bool mFinished = false;
+};
 
 /// A picture to draw with. It needs no GL context until it is first drawn.
 /// One read from a file comes at density 1, or from "<name>@2x.png" when the display shows more than that. It is
@@ -48,6 +84,10 @@ public:
     /// True only for a file's picture that has been decoded and has no pixel that lets anything through.
     bool IsOpaque() const { return mOpaque; }
 
+    /// Gives back the GL storage and pixels of each file's picture that is not among `held`. One that is drawn again
+    /// is decoded again from its file first, so that it never shows without its pixels.
+    static void LetGoOfAllBut(std::span<const Texture* const> held);
+
     void Prefetch() override;
     bool IsReady() const override;
     /// For a prefetched file: blocks until it is decoded.
@@ -57,6 +97,11 @@ private:
     friend class GlDevice;
 
     enum class Source { Pixels, File, Target };
+    struct Decoded {
+        /// Empty when it came in bands.
+        Bitmap whole;
+        bool isOpaque = false;
+    };
 
     Texture(std::string name, Source source, int width, int height);
 
@@ -67,6 +112,11 @@ private:
     void TakeDecoded();
     /// Before a draw. False when it stays at a lower density for now, because the denser file is still being decoded.
     bool Refresh();
+    void LetGo();
+    /// Those whose bands are on their way.
+    static std::vector<Texture*> InBands();
+    /// Runs on a worker. Into `bands` when there are any and the file is read so, else whole.
+    static Decoded DecodeForDrawing(const std::filesystem::path& file, const std::shared_ptr<PictureBands>& bands);
 
     Source mSource;
     int mWidth;
@@ -78,7 +128,9 @@ private:
     /// Of the file last requested; 0 before the first request.
     int mDensity = 0;
     bool mHasDenseFile = false;
-    std::future<Bitmap> mDecoding;
+    std::future<Decoded> mDecoding;
+    /// While the first decoding of a file that is seen comes in bands, until the last is uploaded.
+    std::shared_ptr<PictureBands> mBands;
     std::string mFailure;
     std::shared_ptr<GlTexture> mGl;
     uint64_t mRevision = Revision::NewContent();

@@ -8,6 +8,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/PictureUser.h"
 #include "engine/render/Texture.h"
 #include "engine/render/display/Display.h"
 #include "engine/render/gl/GlDevice.h"
@@ -28,6 +29,7 @@ void AddTimeOf(std::chrono::nanoseconds& total, Call&& call) {
 }  // namespace
 
 void Painter::Present(Display& display) {
+    AddTimeOf(stats.driverTime, [&] { display.Gl().UploadBands(); });
     if (std::exchange(mShownPicture, Revision::sPicture) == Revision::sPicture) return;
     if (display.TakeLostPicture()) mShown.Forget();
     const PixelRect picture = display.PictureArea();
@@ -142,6 +144,7 @@ void Painter::Seal() {
     mList.Finish();
     // Draws again until the denser textures have come.
     if (!GlDevice::RefreshTextures(mList)) Revision::TouchPicture();
+    PictureUser::LetGoOfUnused(mList);
 }
 
 void Painter::Submit(Texture* target, const Color& background, const Repaint& repaint) {

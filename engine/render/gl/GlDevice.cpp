@@ -326,7 +326,38 @@ const GlProgram& GlDevice::ProgramOf(const Material* material) {
     return shader->mGl->id != 0 ? *shader->mGl : mDefaultProgram;
 }
 
+void GlDevice::UploadBands() {
+    // One new picture a frame: the driver's copy of each is taken whole at once, beside the bands ahead of the others.
+    bool isStarting = false;
+    for (Texture* texture : Texture::InBands()) {
+        if (!texture->mGl && std::exchange(isStarting, true)) continue;
+        UploadBands(*texture, false);
+    }
+}
+
+void GlDevice::UploadBands(Texture& texture, bool all) {
+    while (texture.mBands) {
+        const bool isFinished = texture.mBands->IsFinished();
+        const std::optional<PictureBands::Band> band = texture.mBands->Take(all);
+        if (!band) {
+            if (isFinished || all) texture.mBands = nullptr;
+            break;
+        }
+        const Bitmap& pixels = band->pixels;
+        // The driver's storage is taken as the first band comes, so only the bands ahead of it lie beside it.
+        if (band->top == 0) Allocate(texture, pixels.width, band->height, PixelFormat::Rgba, nullptr);
+        glBindTexture(GL_TEXTURE_2D, texture.mGl->id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band->top, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.bytes.data());
+    }
+}
+
 void GlDevice::Bind(Texture& texture) {
+    if (texture.mBands) {
+        // One band after the other as the worker decodes them, and then what it found.
+        UploadBands(texture, true);
+        texture.TakeDecoded();
+    }
     if (texture.mSource == Texture::Source::File && !texture.mPixels.bytes.empty()) {
         Allocate(texture, std::exchange(texture.mPixels, {}));
     } else if (texture.mGl) {
@@ -349,20 +380,24 @@ void GlDevice::Bind(Texture& texture) {
 }
 
 void GlDevice::Allocate(Texture& texture, const Bitmap& pixels) {
+    Allocate(texture, pixels.width, pixels.height, pixels.format, pixels.bytes.data());
+}
+
+void GlDevice::Allocate(Texture& texture, int width, int height, PixelFormat format, const uint8_t* pixels) {
     texture.mGl = std::make_shared<GlTexture>(mTrash);
     glGenTextures(1, &texture.mGl->id);
     glBindTexture(GL_TEXTURE_2D, texture.mGl->id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const bool coverage = pixels.format == PixelFormat::Alpha;
+    const bool coverage = format == PixelFormat::Alpha;
     if (coverage) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, pixels.width, pixels.height, 0,
-                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, width, height, 0, coverage ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
 }
 
 void GlDevice::UploadChanges(Texture& texture) {

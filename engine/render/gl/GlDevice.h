@@ -17,6 +17,8 @@ public:
 
     /// Takes in decoded files, without calling GL. False when some texture is still waiting for a denser one.
     static bool RefreshTextures(const DrawList& list);
+    /// Uploads the bands of files' pictures that have been decoded since, whether anything draws them yet or not.
+    void UploadBands();
 
     /// Starts a picture on the display's surface, with black around it.
     void Begin(glm::ivec2 surface, const PixelRect& picture, const Color& background);
@@ -46,6 +48,10 @@ private:
     /// To the active unit, uploading whatever is new.
     void Bind(Texture& texture);
     void Allocate(Texture& texture, const Bitmap& pixels);
+    /// Without pixels, the storage is cleared.
+    void Allocate(Texture& texture, int width, int height, PixelFormat format, const uint8_t* pixels);
+    /// What has come of its bands. With `all`, waits for the rest.
+    void UploadBands(Texture& texture, bool all);
     void UploadChanges(Texture& texture);
 
     /// One pass of repainting parts of a picture.

@@ -110,6 +110,13 @@ ParticleSystem::Particle ParticleSystem::Spawn() const {
             .sprite = DrawIndex(settings.sprites.size())};
 }
 
+void ParticleSystem::ListPictures(std::vector<const Texture*>& pictures) const {
+    Renderer::ListPictures(pictures);
+    for (const auto& sprite : settings.sprites) {
+        if (sprite) pictures.push_back(sprite->GetTexture().get());
+    }
+}
+
 void ParticleSystem::Draw(DrawList& list) {
     for (size_t kind = 0; kind < std::max<size_t>(settings.sprites.size(), 1); ++kind) {
         const Sprite* sprite = settings.sprites.empty() ? nullptr : settings.sprites[kind].get();

@@ -58,6 +58,7 @@ public:
     int ParticleCount() const { return static_cast<int>(mParticles.size()); }
 
     void Draw(DrawList& list) override;
+    void ListPictures(std::vector<const Texture*>& pictures) const override;
     void ListFields(Fields& fields) override;
 
 protected:

@@ -18,6 +18,13 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     SetSharedMaterials(mMaterials);
 }
 
+void Renderer::ListPictures(std::vector<const Texture*>& pictures) const {
+    for (const auto& material : mMaterials) {
+        if (!material) continue;
+        for (const auto& [name, texture] : material->Textures()) pictures.push_back(texture.get());
+    }
+}
+
 const Renderer::MaterialList& Renderer::OwnMaterials() {
     if (std::exchange(mOwnsMaterials, true)) return mMaterials;
     if (mMaterials.empty()) mMaterials.emplace_back();

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/PictureUser.h"
 
 namespace Engine {
 
 class Material;
 
 /// A drawable with materials, which draws with the first. They are shared with others until it asks for its own.
-class Renderer : public Drawable {
+class Renderer : public Drawable, public PictureUser {
 public:
     using MaterialList = std::vector<std::shared_ptr<Material>>;
 
@@ -24,6 +25,7 @@ public:
     const MaterialList& OwnMaterials();
     Material& OwnMaterial() { return *OwnMaterials().front(); }
 
+    void ListPictures(std::vector<const Texture*>& pictures) const override;
     void ListFields(Fields& fields) override;
 
 protected:

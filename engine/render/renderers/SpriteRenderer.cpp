@@ -18,6 +18,11 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
     Reshape();
 }
 
+void SpriteRenderer::ListPictures(std::vector<const Texture*>& pictures) const {
+    Renderer::ListPictures(pictures);
+    if (mSprite) pictures.push_back(mSprite->GetTexture().get());
+}
+
 void SpriteRenderer::OnEnable() {
     if (mSprite) mSprite->Prefetch();
 }

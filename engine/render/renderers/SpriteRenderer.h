@@ -20,6 +20,7 @@ public:
     void SetSize(Vec2 size);
 
     void Draw(DrawList& list) override;
+    void ListPictures(std::vector<const Texture*>& pictures) const override;
     void ListFields(Fields& fields) override;
 
 protected:

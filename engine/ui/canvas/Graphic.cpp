@@ -106,6 +106,12 @@ void Graphic::ListFields(Fields& fields) {
     fields("hitPadding", mHitPadding);
 }
 
+void Graphic::ListPictures(std::vector<const Texture*>& pictures) const {
+    pictures.push_back(MainTexture());
+    if (!mMaterial) return;
+    for (const auto& [name, texture] : mMaterial->Textures()) pictures.push_back(texture.get());
+}
+
 void Graphic::PrefetchMainTexture() const {
     if (Texture* texture = IsActiveAndEnabled() ? MainTexture() : nullptr) texture->Prefetch();
 }

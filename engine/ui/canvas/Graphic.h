@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/Geometry.h"
+#include "engine/render/PictureUser.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -39,7 +40,7 @@ public:
 };
 
 /// Something that a canvas draws in its node's rectangle, and that the pointer may hit there.
-class Graphic : public Component {
+class Graphic : public Component, public PictureUser {
 public:
     const Color& GetColor() const { return mColor; }
     void SetColor(const Color& color);
@@ -65,6 +66,7 @@ public:
     const Geometry& Mesh();
     /// Null: plain white.
     virtual Texture* MainTexture() const { return nullptr; }
+    void ListPictures(std::vector<const Texture*>& pictures) const override;
 
     /// For its canvas. The paint brings the clip and the groups' opacity.
     void Draw(DrawList& list, Paint paint);

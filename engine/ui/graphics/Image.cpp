@@ -105,6 +105,13 @@ Texture* Image::MainTexture() const {
     return ShownSprite() ? ShownSprite()->GetTexture().get() : nullptr;
 }
 
+void Image::ListPictures(std::vector<const Texture*>& pictures) const {
+    Graphic::ListPictures(pictures);
+    for (const auto& sprite : {mSprite, mStateSprite}) {
+        if (sprite) pictures.push_back(sprite->GetTexture().get());
+    }
+}
+
 bool Image::AcceptsHit(Vec2 screenPoint, const Camera& camera) {
     if (mAlphaHitThreshold <= 0 || !MainTexture()) return true;
     const std::optional<Vec2> local = ScreenSpace::ToLocal(GetNode(), screenPoint, camera);

@@ -58,6 +58,8 @@ public:
     void SetAlphaHitThreshold(float alpha) { mAlphaHitThreshold = alpha; }
 
     Texture* MainTexture() const override;
+    /// Those of both its sprites, which a tap may swap.
+    void ListPictures(std::vector<const Texture*>& pictures) const override;
     std::optional<float> LayoutWidth() override { return PreferredSize(0); }
     std::optional<float> LayoutHeight() override { return PreferredSize(1); }
     bool AcceptsHit(Vec2 screenPoint, const Camera& camera) override;

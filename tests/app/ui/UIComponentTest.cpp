@@ -1,6 +1,8 @@
 #include "app/event/EventComponent.h"
 #include "app/ui/UIComponent.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Timer.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "tests/support/AppTest.h"
 
 namespace App {
@@ -89,6 +91,27 @@ TEST_F(UIComponentTest, AClosedFormIsOpenedAgainWithoutWhatItsLastOpeningStarted
     EXPECT_EQ(TakeSteps(), "open2 reveal2 ");
     EXPECT_EQ(first->GetNode().Parent(), &UI().GetUIGroup("Third")->Helper().GetNode());
     Wait(0.2);
+}
+
+TEST_F(UIComponentTest, TheOpenFormsKeepThePicturesOfTheirHiddenPartsAndAClosedOneNone) {
+    const auto picture = std::make_shared<Engine::Texture>("Picture", Engine::Bitmap(2, 2));
+    const auto kept = [] {
+        std::vector<const Engine::Texture*> pictures;
+        UI().ListPictures(pictures);
+        return pictures;
+    };
+    UIForm* form = Open("Default", false, [&](ProbeForm& probe) {
+        Engine::Node& hidden = Engine::Node::Create("Hidden", &probe.GetNode());
+        hidden.AddComponent<Engine::RawImage>().SetTexture(picture);
+        hidden.SetActive(false);
+    });
+    UIForm* cover = Open("Default", true);
+    EXPECT_FALSE(form->GetNode().IsActiveSelf());
+    EXPECT_THAT(kept(), testing::Contains(picture.get()));
+
+    UI().CloseUIForm(*form);
+    UI().CloseUIForm(*cover);
+    EXPECT_THAT(kept(), testing::Not(testing::Contains(picture.get())));
 }
 
 TEST_F(UIComponentTest, ClosingALoadingFormCancelsIt) {

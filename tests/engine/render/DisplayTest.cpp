@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Device.h"
+#include "engine/render/PictureUser.h"
 #include "engine/render/display/OffscreenDisplay.h"
 #include "engine/scene/Revision.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -48,6 +49,69 @@ TEST_F(LiveDisplayTest, OnlyAChangedPictureIsDrawn) {
     Rendering::SetResolution(640, 360);
     EXPECT_EQ(FramesDrawnIn(5), 1);
     EXPECT_EQ(Rendering::PixelScale(), 0.5f);
+}
+
+/// Keeps one picture, as a screen keeps those of its hidden parts.
+class Keeper : public Component, public PictureKeeper {
+public:
+    const Texture* kept = nullptr;
+
+    void ListPictures(std::vector<const Texture*>& pictures) const override { pictures.push_back(kept); }
+};
+
+TEST_F(LiveDisplayTest, APictureThatIsNeitherDrawnNorKeptIsDecodedAgainBeforeItIsNextDrawn) {
+    Bitmap halves = Square(kRed, 50);
+    Fill(halves, {25, 0, 25, 50}, kGreen);
+    WriteResource("Texture/Halves.png", halves.EncodePng());
+    WriteResource("Texture/Kept.png", Square(kBlue, 50).EncodePng());
+    SpriteRenderer& shown = Show(Sprite::Find("Texture/Halves"));
+    SpriteRenderer& kept = Show(Sprite::Find("Texture/Kept"), {2, 0, 0});
+    Node::Create("Keeper").AddComponent<Keeper>().kept = kept.GetSprite()->GetTexture().get();
+    Draw();
+    const Bitmap before = mPicture;
+    ASSERT_EQ(Pixel(-1, 0), kRed);
+    ASSERT_EQ(Pixel(1, 0), kGreen);
+    const uint64_t keptRevision = kept.GetSprite()->GetTexture()->ContentRevision();
+
+    for (int time = 0; time < 2; ++time) {
+        const uint64_t revision = shown.GetSprite()->GetTexture()->ContentRevision();
+        shown.GetNode().SetActive(false);
+        kept.GetNode().SetActive(false);
+        PictureUser::LetGoOfUnusedSoon();
+        Draw();
+        shown.GetNode().SetActive(true);
+        kept.GetNode().SetActive(true);
+        Draw();
+        EXPECT_NE(shown.GetSprite()->GetTexture()->ContentRevision(), revision) << "not decoded again";
+        EXPECT_EQ(mPicture.bytes, before.bytes) << "let go " << time + 1 << " times";
+    }
+    EXPECT_EQ(kept.GetSprite()->GetTexture()->ContentRevision(), keptRevision);
+}
+
+TEST_F(LiveDisplayTest, ALargeFileComesInBandsWithTheSamePixelsAsAWholeUpload) {
+    // Large enough to come in bands, with a seam between them in view; half see-through.
+    Bitmap picture(1100, 1000);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const auto alpha = static_cast<uint8_t>(x < 550 ? 255 : 128 + (x + y) % 128);
+            picture.Set(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y * 3), 90, alpha});
+        }
+    }
+    SpriteRenderer& renderer = Show(Sprite::Create(std::make_shared<Texture>("Whole", picture)));
+    Draw();
+    const Bitmap whole = mPicture;
+
+    for (const bool isPrefetched : {false, true}) {
+        const std::string name = isPrefetched ? "Texture/Prefetched" : "Texture/Drawn";
+        WriteResource(name + ".png", picture.EncodePng());
+        const std::shared_ptr<Sprite> sprite = Sprite::Find(name);
+        // The bands of a prefetched file are uploaded over the frames before it is drawn.
+        if (isPrefetched) sprite->Prefetch();
+        Step(3);
+        renderer.SetSprite(sprite);
+        Draw();
+        EXPECT_EQ(mPicture.bytes, whole.bytes) << name;
+    }
 }
 
 TEST_F(LiveDisplayTest, AGrownWindowGetsBarsAndTheDenserFile) {
