@@ -192,8 +192,10 @@ uint32_t GlDevice::AddBackdropQuad(const Step& step) {
     const Backdrops::Slot& slot = mBackdrops.SlotAt(step.slot);
     const PixelRect& area = step.area;
     const Rect place = ClipRectOf(area, {mViewport.width, mViewport.height});
-    const Vec2 low = Vec2(area.x - slot.region.x, area.y - slot.region.y) / Vec2(slot.textureSize);
-    const Vec2 high = low + Vec2(area.width, area.height) / Vec2(slot.textureSize);
+    // Of the region, which the backdrop is made the size of: it may be made later in this same picture.
+    const Vec2 size(slot.region.width, slot.region.height);
+    const Vec2 low = Vec2(area.x - slot.region.x, area.y - slot.region.y) / size;
+    const Vec2 high = low + Vec2(area.width, area.height) / size;
     const auto first = static_cast<uint32_t>(mUsedPoints.size());
     const Color32 white;
     mUsedPoints.push_back({place.Min(), white, low, {}, {}});
