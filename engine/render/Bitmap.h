@@ -19,6 +19,7 @@ struct PixelRect {
     int height = 0;
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
+    int64_t PixelCount() const { return int64_t{width} * height; }
     bool operator==(const PixelRect&) const = default;
 };
 

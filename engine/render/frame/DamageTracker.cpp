@@ -34,10 +34,6 @@ PixelRect Around(const PixelRect& a, const PixelRect& b) {
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
-int64_t AreaOf(const PixelRect& rect) {
-    return int64_t{rect.width} * rect.height;
-}
-
 /// Merges the pair that wastes the fewest pixels until few are left, and any that overlap.
 void Merge(std::vector<PixelRect>& areas) {
     if (areas.size() > kMostAreasToMerge) {
@@ -50,7 +46,8 @@ void Merge(std::vector<PixelRect>& areas) {
         int64_t leastWaste = std::numeric_limits<int64_t>::max();
         for (size_t i = 0; i < areas.size(); ++i) {
             for (size_t j = i + 1; j < areas.size(); ++j) {
-                const int64_t waste = AreaOf(Around(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+                const int64_t waste =
+                    Around(areas[i], areas[j]).PixelCount() - areas[i].PixelCount() - areas[j].PixelCount();
                 if (waste < leastWaste) std::tie(leastWaste, first, second) = std::tuple(waste, i, j);
             }
         }
@@ -73,8 +70,8 @@ Repaint DamageTracker::Take(const DrawList& list, const PixelRect& placement, co
 
     Merge(mChanged);
     int64_t changed = 0;
-    for (const PixelRect& area : mChanged) changed += AreaOf(area);
-    if (2 * changed > AreaOf(placement)) return {.whole = true};
+    for (const PixelRect& area : mChanged) changed += area.PixelCount();
+    if (2 * changed > placement.PixelCount()) return {.whole = true};
     return {.areas = mChanged};
 }
 

@@ -172,7 +172,7 @@ void Painter::Submit(Texture* target, const Color& background, const Repaint& re
     int64_t painted = int64_t{size.x} * size.y;
     if (!repaint.whole) {
         painted = 0;
-        for (const PixelRect& area : repaint.areas) painted += int64_t{area.width} * area.height;
+        for (const PixelRect& area : repaint.areas) painted += area.PixelCount();
     }
     stats.pixelsPainted += painted;
     stats.drawCalls = static_cast<int>(mList.Batches().size());

@@ -16,10 +16,6 @@ constexpr uint64_t kRestAfterShortUse = 60;
 /// Stands at the start of the pieces of a region that nothing covers, which is cleared to the background first.
 constexpr uint64_t kClearedRegion = 0x6a09e667f3bcc908;
 
-int64_t PixelsOf(const PixelRect& rect) {
-    return int64_t{rect.width} * rect.height;
-}
-
 bool Holds(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
@@ -94,7 +90,7 @@ void Backdrops::NextFrame() {
 }
 
 Backdrops::Slot* Backdrops::SlotFor(const PixelRect& area, glm::ivec2 picture) {
-    if (PixelsOf(area) * kLargestRegionShare > int64_t{picture.x} * picture.y) return nullptr;
+    if (area.PixelCount() * kLargestRegionShare > int64_t{picture.x} * picture.y) return nullptr;
     const auto holds = [&](const Slot& slot) { return slot.picture == picture && Holds(slot.region, area); };
     if (const auto found = std::ranges::find_if(mSlots, holds); found != mSlots.end()) return &*found;
     Slot& oldest = *std::ranges::min_element(mSlots, {}, &Slot::lastUse);
