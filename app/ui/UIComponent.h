@@ -108,6 +108,8 @@ private:
     void OpenNew(const Request& request, const Engine::Layout& layout);
     void CheckTextKeysOnce(const Request& request, const Engine::Layout& layout);
     void Assign(UIForm& form, const Request& request) const;
+    /// Before a form's pictures are asked for: those that only closed forms showed go once it is drawn.
+    void LetGoOfClosedPictures();
     void Open(UIForm& form, const Request& request);
     void Close(UIForm& form, const std::any& userData);
     void Fail(const Request& request, const std::string& errorMessage);
@@ -123,7 +125,7 @@ private:
     /// Closed since the last frame. They wait, because the code that closed them may still be using them.
     std::vector<Engine::Handle<UIForm>> mToRecycle;
     std::set<std::string> mCheckedAssets;
-    /// A form has closed, and whatever pictures only it showed may go once the form that follows it is open.
+    /// A form has closed, and whatever pictures only it showed may go once the form that follows it is drawn.
     bool mPicturesMayGo = false;
     int mLastSerialId = 0;
     bool mIsShuttingDown = false;

@@ -48,6 +48,7 @@ void UIComponent::Load(const Request& request) {
 
 void UIComponent::OpenNew(const Request& request, const Layout& layout) {
     CheckTextKeysOnce(request, layout);
+    LetGoOfClosedPictures();
     Node& instance = layout.Instantiate(&GetUIGroup(request.groupName)->Helper().GetNode());
     const bool isReady = Guarded([&] {
         auto& form = instance.AddComponent<UIForm>();
@@ -77,7 +78,12 @@ void UIComponent::Assign(UIForm& form, const Request& request) const {
     form.GetNode().SetParent(&form.GetUIGroup().Helper().GetNode());
 }
 
+void UIComponent::LetGoOfClosedPictures() {
+    if (std::exchange(mPicturesMayGo, false)) PictureUser::LetGoOfUnusedSoon();
+}
+
 void UIComponent::Open(UIForm& form, const Request& request) {
+    LetGoOfClosedPictures();
     UIGroup& group = form.GetUIGroup();
     group.PutOnTop(form);
     form.mIsOpen = true;
@@ -90,7 +96,6 @@ void UIComponent::Open(UIForm& form, const Request& request) {
         return Fail(request, "The form failed as it opened.");
     }
     group.Refresh();
-    if (std::exchange(mPicturesMayGo, false)) PictureUser::LetGoOfUnusedSoon();
 
     OpenUIFormSuccessEventArgs success;
     success.SerialId = request.serialId;

@@ -17,10 +17,11 @@ struct LettingGo {
 
 void PictureUser::LetGoOfUnusedSoon() {
     PerRun<LettingGo>().isAsked = true;
+    Texture::HoldPrefetches();
 }
 
-void PictureUser::LetGoOfUnused(const DrawList& drawn) {
-    if (!std::exchange(PerRun<LettingGo>().isAsked, false)) return;
+bool PictureUser::LetGoOfUnused(const DrawList& drawn) {
+    if (!std::exchange(PerRun<LettingGo>().isAsked, false)) return false;
     std::vector<const Texture*> used;
     for (const DrawList::Batch& batch : drawn.Batches()) {
         used.push_back(batch.texture);
@@ -32,6 +33,7 @@ void PictureUser::LetGoOfUnused(const DrawList& drawn) {
     }
     std::erase(used, nullptr);
     Texture::LetGoOfAllBut(used);
+    return true;
 }
 
 }  // namespace Engine

@@ -59,6 +59,11 @@ struct ResidentPictures {
     std::vector<Texture*> textures;
 };
 
+struct HeldPrefetches {
+    bool isHolding = false;
+    std::vector<Texture*> textures;
+};
+
 PixelRect RectAroundBoth(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x);
     const int top = std::min(a.y, b.y);
@@ -154,6 +159,7 @@ Texture::~Texture() {
     // Its worker must not wait for uploads that will never come, or the future would wait for it.
     if (mBands) mBands->Hurry();
     std::erase(PerRun<ResidentPictures>().textures, this);
+    std::erase(PerRun<HeldPrefetches>().textures, this);
 }
 
 std::shared_ptr<Texture> Texture::Read(const std::string& path) {
@@ -209,6 +215,16 @@ void Texture::LetGoOfAllBut(std::span<const Texture* const> held) {
     }
 }
 
+void Texture::HoldPrefetches() {
+    PerRun<HeldPrefetches>().isHolding = true;
+}
+
+void Texture::StartHeldPrefetches() {
+    HeldPrefetches& held = PerRun<HeldPrefetches>();
+    held.isHolding = false;
+    for (Texture* texture : std::exchange(held.textures, {})) texture->Prefetch();
+}
+
 void Texture::LetGo() {
     // One still being decoded is about to be drawn, and a future from std::async would wait for it as it went. A
     // damaged file holds nothing.
@@ -230,7 +246,10 @@ std::vector<Texture*> Texture::InBands() {
 }
 
 void Texture::Prefetch() {
-    if (mSource == Source::File && !mGl) RequestFile();
+    if (mSource != Source::File || mGl) return;
+    HeldPrefetches& held = PerRun<HeldPrefetches>();
+    if (!held.isHolding) return RequestFile();
+    if (std::ranges::find(held.textures, this) == held.textures.end()) held.textures.push_back(this);
 }
 
 bool Texture::IsReady() const {
@@ -241,6 +260,7 @@ void Texture::Wait() {
     const bool putOff =
         mDecoding.valid() && mDecoding.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
     if ((mGl && !mBands) || putOff) return;
+    if (std::erase(PerRun<HeldPrefetches>().textures, this) > 0) RequestFile();
     TakeDecoded();
     if (!mFailure.empty()) throw AssetError(mFailure);
 }

@@ -87,6 +87,10 @@ public:
     /// Gives back the GL storage and pixels of each file's picture that is not among `held`. One that is drawn again
     /// is decoded again from its file first, so that it never shows without its pixels.
     static void LetGoOfAllBut(std::span<const Texture* const> held);
+    /// Until `StartHeldPrefetches`, a prefetch only notes its picture. While a closed screen's pictures wait to be let
+    /// go, the next screen's are not decoded beside them.
+    static void HoldPrefetches();
+    static void StartHeldPrefetches();
 
     void Prefetch() override;
     bool IsReady() const override;

@@ -142,9 +142,13 @@ void Painter::AddView(const Camera& camera, bool intoTexture) {
 
 void Painter::Seal() {
     mList.Finish();
+    if (PictureUser::LetGoOfUnused(mList)) {
+        // The driver's storage of the pictures that go makes room for those that come.
+        if (Display* display = Host().display.get()) display->Gl().EmptyTrash();
+        Texture::StartHeldPrefetches();
+    }
     // Draws again until the denser textures have come.
     if (!GlDevice::RefreshTextures(mList)) Revision::TouchPicture();
-    PictureUser::LetGoOfUnused(mList);
 }
 
 void Painter::Submit(Texture* target, const Color& background, const Repaint& repaint) {

@@ -33,9 +33,10 @@ public:
     /// Premultiplied, from a render target that has been drawn into.
     Bitmap Read(const Texture& target);
     const Backdrops& GetBackdrops() const { return mBackdrops; }
+    /// Deletes the GL objects that nobody uses any more, as each picture begins.
+    void EmptyTrash();
 
 private:
-    void EmptyTrash();
     void AimAt(glm::ivec2 surface, const PixelRect& picture);
     void AimAt(Texture& target);
     void Attach(const Texture& target);
