@@ -27,9 +27,12 @@ namespace {
 constexpr std::chrono::milliseconds kLongestUnseenStart{1000};
 
 /// Left to itself, malloc raises this size to that of the first picture freed, and then keeps the memory of all others.
+/// It would also give each thread that allocates while another does an arena of its own, which keeps what was freed in
+/// it; the workers and the driver's threads allocate little, and seldom at once.
 void ReturnLargeBlocksToTheSystem() {
     constexpr int kLargeBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void PrintComplaint(const LogEntry& entry) {
