@@ -1,6 +1,10 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <numeric>
+#include <span>
 
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
@@ -12,6 +16,12 @@ constexpr int kRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kFramesReadAtOnce = 4096;
+/// A held sample of this size is heard at full scale.
+constexpr float kLoudestHeld = 32767;
+
+int16_t ToHeld(float sample) {
+    return static_cast<int16_t>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * kLoudestHeld));
+}
 
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, ...) {}
@@ -45,8 +55,10 @@ public:
         const vorbis_info* info = ov_info(&mFile, -1);
         mChannels = info ? info->channels : 0;
         const ogg_int64_t frames = ov_pcm_total(&mFile, -1);
-        // With room for what the change of rate may add.
-        if (frames > 0 && info && info->rate > 0) mFrames = frames * kRate / info->rate + kFramesReadAtOnce;
+        // With room for what a change of rate may add.
+        if (frames > 0 && info && info->rate > 0) {
+            mFrames = frames * kRate / info->rate + (info->rate == kRate ? 0 : kFramesReadAtOnce);
+        }
         if (mChannels > 0) {
             mConverter = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(mChannels), static_cast<int>(info->rate),
                                             AUDIO_F32SYS, kSpeakers, kRate);
@@ -60,7 +72,7 @@ public:
     OggReader& operator=(const OggReader&) = delete;
 
     bool IsOpen() const { return mConverter != nullptr; }
-    /// At the device's rate, as the file's head gives it; 0 when it does not.
+    /// At the device's rate, as the file's head gives it, or a little more; 0 when it does not give it.
     size_t Frames() const { return mFrames; }
 
     /// Fills `out` with up to that many frames. Fewer come only at the end of the file.
@@ -142,7 +154,7 @@ private:
     std::vector<float> mScratch;
 };
 
-Mixer::Mixer() {
+Mixer::Mixer(size_t keptBytes) : mKeptBytes(keptBytes) {
     SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{.freq = kRate,
@@ -177,6 +189,7 @@ void Mixer::Mix(float* out, int frames) {
     for (Channel& channel : mChannels) {
         if (!channel.samples || channel.paused) continue;
         const Samples& samples = *channel.samples;
+        const float gain = channel.volume / kLoudestHeld;
         for (size_t done = 0; done < wanted;) {
             if (channel.next == samples.size()) {
                 if (!channel.loop) {
@@ -186,7 +199,7 @@ void Mixer::Mix(float* out, int frames) {
                 channel.next = 0;
             }
             const size_t run = std::min(wanted - done, samples.size() - channel.next);
-            for (size_t i = 0; i < run; ++i) out[done + i] += samples[channel.next + i] * channel.volume;
+            for (size_t i = 0; i < run; ++i) out[done + i] += static_cast<float>(samples[channel.next + i]) * gain;
             done += run;
             channel.next += run;
         }
@@ -198,20 +211,48 @@ void Mixer::Mix(float* out, int frames) {
 std::shared_ptr<const Mixer::Samples> Mixer::Decode(const std::string& file) {
     if (mDevice == 0) return nullptr;
     const auto [entry, isNew] = mDecoded.try_emplace(file);
-    if (!isNew) return entry->second;
+    entry->second.used = ++mUses;
+    // A file that does not decode keeps its empty entry, so that it is not read again at every play.
+    if (!isNew) return entry->second.samples;
 
     OggReader reader(file);
     if (!reader.IsOpen()) return nullptr;
+    MakeRoom(reader.Frames() * kSpeakers * sizeof(int16_t));
     auto samples = std::make_shared<Samples>();
     // Grown by doubling, a clip would hold up to twice the memory that it needs for as long as it is kept.
     samples->reserve(reader.Frames() * kSpeakers);
     std::vector<float> block(kFramesReadAtOnce * kSpeakers);
     for (int frames = 0; (frames = reader.Read(block.data(), kFramesReadAtOnce)) > 0;) {
-        samples->insert(samples->end(), block.begin(), block.begin() + frames * kSpeakers);
+        std::ranges::transform(std::span(block).first(frames * kSpeakers), std::back_inserter(*samples), ToHeld);
     }
     // An empty clip is nothing to play, and a looping one would never move on.
-    if (!samples->empty()) entry->second = std::move(samples);
-    return entry->second;
+    if (!samples->empty()) entry->second.samples = std::move(samples);
+    return entry->second.samples;
+}
+
+void Mixer::MakeRoom(size_t bytes) {
+    const auto bytesOf = [](const auto& entry) {
+        return entry.second.samples ? entry.second.samples->size() * sizeof(int16_t) : 0;
+    };
+    size_t kept = std::transform_reduce(mDecoded.begin(), mDecoded.end(), size_t{0}, std::plus(), bytesOf);
+    // Freed once the audio thread may go on.
+    std::vector<std::shared_ptr<const Samples>> letGo;
+    const DeviceLock lock(mDevice);
+    while (kept + bytes > mKeptBytes) {
+        auto oldest = mDecoded.end();
+        for (auto entry = mDecoded.begin(); entry != mDecoded.end(); ++entry) {
+            const bool isCandidate = entry->second.samples && !IsPlaying(*entry->second.samples);
+            if (isCandidate && (oldest == mDecoded.end() || entry->second.used < oldest->second.used)) oldest = entry;
+        }
+        if (oldest == mDecoded.end()) break;
+        kept -= bytesOf(*oldest);
+        letGo.push_back(std::move(oldest->second.samples));
+        mDecoded.erase(oldest);
+    }
+}
+
+bool Mixer::IsPlaying(const Samples& samples) const {
+    return std::ranges::any_of(mChannels, [&](const Channel& channel) { return channel.samples.get() == &samples; });
 }
 
 void Mixer::PlayDecoded(int voice, const std::string& file, float volume, bool loop) {

@@ -14,15 +14,21 @@ namespace Engine {
 /// it stays silent.
 class Mixer {
 public:
-    /// Two channels at the device's rate, one after the other.
-    using Samples = std::vector<float>;
+    /// Two channels at the device's rate, one after the other. Sixteen bits hold all that can be heard of a clip in
+    /// half the memory of floats; they are mixed as floats.
+    using Samples = std::vector<int16_t>;
 
-    Mixer();
+    /// About three seconds of sound: the clips of a deal, played again and again, stay decoded.
+    static constexpr size_t kKeptBytes = 512 * 1024;
+
+    /// Beside the clip decoded last and those that play, keeps decoded clips only within `keptBytes`.
+    explicit Mixer(size_t keptBytes = kKeptBytes);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    /// Null when there is nothing to play.
+    /// Null when there is nothing to play. The clips played longest ago that are not playing are let go to make room,
+    /// and decoded again when they are next played.
     std::shared_ptr<const Samples> Decode(const std::string& file);
     void PlayDecoded(int voice, const std::string& file, float volume, bool loop);
     void PlayStreamed(int voice, const std::string& file, float volume, bool loop);
@@ -41,16 +47,27 @@ private:
         bool loop = false;
         bool paused = false;
     };
+    struct Decoded {
+        std::shared_ptr<const Samples> samples;
+        /// When it was last asked for, counted in calls of Decode.
+        uint64_t used = 0;
+    };
     class OggReader;
     class Stream;
 
     static void FillDevice(void* mixer, uint8_t* bytes, int length);
     void Mix(float* out, int frames);
     Channel* ChannelOf(int voice);
+    /// Lets go of clips until `bytes` more fit within mKeptBytes, or only playing ones are left.
+    void MakeRoom(size_t bytes);
+    /// Under the device's lock.
+    bool IsPlaying(const Samples& samples) const;
 
     /// SDL's number for it, or 0.
     uint32_t mDevice = 0;
-    std::map<std::string, std::shared_ptr<const Samples>> mDecoded;
+    size_t mKeptBytes;
+    std::map<std::string, Decoded> mDecoded;
+    uint64_t mUses = 0;
     /// Shared with the audio thread, under SDL's lock of the device.
     std::array<Channel, kChannelCount> mChannels;
     std::unique_ptr<Stream> mStream;

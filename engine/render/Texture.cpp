@@ -64,6 +64,14 @@ struct HeldPrefetches {
     std::vector<Texture*> textures;
 };
 
+/// `rows` has `pitch` bytes from one row to the next.
+void CopyInto(Bitmap& pixels, const PixelRect& area, const uint8_t* rows, int pitch) {
+    const int size = pixels.BytesPerPixel();
+    for (int y = 0; y < area.height; ++y, rows += pitch) {
+        std::copy_n(rows, area.width * size, pixels.Row(area.y + y) + area.x * size);
+    }
+}
+
 PixelRect RectAroundBoth(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x);
     const int top = std::min(a.y, b.y);
@@ -185,17 +193,25 @@ std::shared_ptr<Texture> Texture::MakeRenderTarget(int width, int height) {
     return std::shared_ptr<Texture>(new Texture("RenderTarget", Source::Target, width, height));
 }
 
+std::shared_ptr<Texture> Texture::MakeBlank(std::string name, int width, int height, PixelFormat format) {
+    std::shared_ptr<Texture> texture(new Texture(std::move(name), Source::Blank, width, height));
+    texture->mFormat = format;
+    return texture;
+}
+
 void Texture::Update(const PixelRect& area, const uint8_t* rows, int pitch) {
     if (area.IsEmpty()) return;
     const PixelRect whole{0, 0, mWidth, mHeight};
-    if (mSource != Source::Pixels || RectAroundBoth(area, whole) != whole) {
+    if ((mSource != Source::Pixels && mSource != Source::Blank) || RectAroundBoth(area, whole) != whole) {
         throw std::out_of_range(fmt::format("That part of the texture '{}' can not be updated.", Name()));
     }
-    const int size = mPixels.BytesPerPixel();
-    for (int y = 0; y < area.height; ++y, rows += pitch) {
-        std::copy_n(rows, area.width * size, mPixels.Row(area.y + y) + area.x * size);
+    if (mSource == Source::Blank) {
+        Change& change = mUnsent.emplace_back(area, Bitmap(area.width, area.height, mFormat));
+        CopyInto(change.pixels, {0, 0, area.width, area.height}, rows, pitch);
+    } else {
+        CopyInto(mPixels, area, rows, pitch);
+        mChanged = mChanged.IsEmpty() ? area : RectAroundBoth(mChanged, area);
     }
-    mChanged = mChanged.IsEmpty() ? area : RectAroundBoth(mChanged, area);
     mRevision = Revision::NewContent();
     Revision::TouchPicture();
 }
@@ -203,9 +219,11 @@ void Texture::Update(const PixelRect& area, const uint8_t* rows, int pitch) {
 Bitmap Texture::ReadPixels() const {
     if (mSource == Source::Pixels) return mPixels;
     if (mSource == Source::File) return Bitmap::Decode(Files::Read(mPath));
-    if (!mGl || !Host().display) return {mWidth, mHeight};
-    Bitmap pixels = Host().display->Gl().Read(*this);
+    Bitmap pixels = mGl && Host().display ? Host().display->Gl().Read(*this) : Bitmap(mWidth, mHeight, mFormat);
     pixels.Unpremultiply();
+    for (const Change& change : mUnsent) {
+        CopyInto(pixels, change.area, change.pixels.bytes.data(), change.area.width * change.pixels.BytesPerPixel());
+    }
     return pixels;
 }
 

@@ -51,7 +51,8 @@ private:
 /// A picture to draw with. It needs no GL context until it is first drawn.
 /// One read from a file comes at density 1, or from "<name>@2x.png" when the display shows more than that. It is
 /// decoded when prefetched or first drawn, not when read, and keeps no pixels in memory once drawn. One made from
-/// pixels keeps them, and may be changed.
+/// pixels keeps them, and may be changed. A blank one may be changed too, but keeps only the changes that the driver
+/// has not been given yet.
 class Texture : public Asset {
 public:
     static constexpr std::string_view kExtension = ".png";
@@ -66,16 +67,18 @@ public:
     static std::shared_ptr<Texture> Decode(std::string_view encoded, std::string name = {});
     /// An empty target for a camera.
     static std::shared_ptr<Texture> MakeRenderTarget(int width, int height);
+    /// Transparent, to be drawn on with Update.
+    static std::shared_ptr<Texture> MakeBlank(std::string name, int width, int height, PixelFormat format);
 
     /// In canvas pixels, whatever the density.
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
     Vec2 Size() const { return {mWidth, mHeight}; }
 
-    /// Replaces a part of a texture that was made from pixels. `rows` is in its format, top row first, with `pitch`
-    /// bytes from one row to the next.
+    /// Replaces a part of a texture that was made from pixels or blank. `rows` is in its format, top row first, with
+    /// `pitch` bytes from one row to the next.
     void Update(const PixelRect& area, const uint8_t* rows, int pitch);
-    /// At density 1. A render target gives what was last drawn into it.
+    /// At density 1. A render target gives what was last drawn into it, and a blank texture what it was given.
     Bitmap ReadPixels() const;
     std::string EncodePng() const { return ReadPixels().EncodePng(); }
 
@@ -100,11 +103,15 @@ public:
 private:
     friend class GlDevice;
 
-    enum class Source { Pixels, File, Target };
+    enum class Source { Pixels, File, Target, Blank };
     struct Decoded {
         /// Empty when it came in bands.
         Bitmap whole;
         bool isOpaque = false;
+    };
+    struct Change {
+        PixelRect area;
+        Bitmap pixels;
     };
 
     Texture(std::string name, Source source, int width, int height);
@@ -128,6 +135,10 @@ private:
     /// A file's are premultiplied and wait here for the upload.
     Bitmap mPixels;
     PixelRect mChanged;
+    /// Of a blank one's storage, and of a render target's.
+    PixelFormat mFormat = PixelFormat::Rgba;
+    /// A blank one's, in their order, until they are uploaded.
+    std::vector<Change> mUnsent;
     std::string mPath;
     /// Of the file last requested; 0 before the first request.
     int mDensity = 0;

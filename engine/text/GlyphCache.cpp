@@ -44,7 +44,7 @@ void GlyphCache::MakeRoom() {
 }
 
 void GlyphCache::StartPage() {
-    mPreviousPage = std::exchange(mPage, std::make_shared<Texture>("Glyphs", Bitmap(mSide, mSide, PixelFormat::Alpha)));
+    mPreviousPage = std::exchange(mPage, Texture::MakeBlank("Glyphs", mSide, mSide, PixelFormat::Alpha));
     mShelves.clear();
     mGlyphs.clear();
 }

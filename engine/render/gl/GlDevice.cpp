@@ -226,11 +226,15 @@ void GlDevice::Blend(bool blend) {
     }
 }
 
-Bitmap GlDevice::Read(const Texture& target) {
-    Attach(target);
-    Bitmap pixels(target.Width(), target.Height());
+Bitmap GlDevice::Read(const Texture& texture) {
+    Attach(texture);
+    Bitmap pixels(texture.Width(), texture.Height());
     glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
-    return pixels;
+    if (texture.mFormat == PixelFormat::Rgba) return pixels;
+    // Coverage is kept in the red channel.
+    Bitmap coverage(pixels.width, pixels.height, PixelFormat::Alpha);
+    for (size_t i = 0; i < coverage.bytes.size(); ++i) coverage.bytes[i] = pixels.bytes[i * 4];
+    return coverage;
 }
 
 void GlDevice::AimAt(glm::ivec2 surface, const PixelRect& picture) {
@@ -369,6 +373,8 @@ void GlDevice::Bind(Texture& texture) {
         Allocate(texture, Bitmap(1, 1));
     } else if (texture.mSource == Texture::Source::Target) {
         Allocate(texture, Bitmap(texture.Width(), texture.Height()));
+    } else if (texture.mSource == Texture::Source::Blank) {
+        Allocate(texture, texture.Width(), texture.Height(), texture.mFormat, nullptr);
     } else if (texture.mPixels.format == PixelFormat::Alpha) {
         Allocate(texture, texture.mPixels);
         texture.mChanged = {};
@@ -379,6 +385,7 @@ void GlDevice::Bind(Texture& texture) {
         texture.mChanged = {};
     }
     if (!texture.mChanged.IsEmpty()) UploadChanges(texture);
+    for (Texture::Change& change : std::exchange(texture.mUnsent, {})) Upload(change.area, std::move(change.pixels));
 }
 
 void GlDevice::Allocate(Texture& texture, const Bitmap& pixels) {
@@ -404,10 +411,13 @@ void GlDevice::Allocate(Texture& texture, int width, int height, PixelFormat for
 
 void GlDevice::UploadChanges(Texture& texture) {
     const PixelRect area = std::exchange(texture.mChanged, {});
-    Bitmap part = texture.mPixels.Crop(area);
-    part.Premultiply();
+    Upload(area, texture.mPixels.Crop(area));
+}
+
+void GlDevice::Upload(const PixelRect& area, Bitmap pixels) {
+    pixels.Premultiply();
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
-                    part.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, part.bytes.data());
+                    pixels.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
 }
 
 }  // namespace Engine

@@ -30,8 +30,8 @@ public:
     /// Clears each area to the background and draws what lies in it. Areas are in pixels of the picture, from its
     /// bottom left.
     void Draw(const DrawList& list, std::span<const PixelRect> areas, const Color& background);
-    /// Premultiplied, from a render target that has been drawn into.
-    Bitmap Read(const Texture& target);
+    /// Premultiplied, from a render target that has been drawn into or a blank texture that has been drawn with.
+    Bitmap Read(const Texture& texture);
     const Backdrops& GetBackdrops() const { return mBackdrops; }
     /// Deletes the GL objects that nobody uses any more, as each picture begins.
     void EmptyTrash();
@@ -54,6 +54,8 @@ private:
     /// What has come of its bands. With `all`, waits for the rest.
     void UploadBands(Texture& texture, bool all);
     void UploadChanges(Texture& texture);
+    /// Into the bound texture.
+    void Upload(const PixelRect& area, Bitmap pixels);
 
     /// One pass of repainting parts of a picture.
     struct Step {

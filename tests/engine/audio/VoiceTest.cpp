@@ -94,13 +94,27 @@ protected:
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
     }
+
+    /// A device that writes what it plays into a file: two channels of floats, as the mixer asks for.
+    static void RecordInto(const std::string& recording) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", Files::Resolve(recording).c_str(), 1);
+    }
+
+    static std::vector<float> ReadRecording(const std::string& recording) {
+        const std::string bytes = Files::Read(recording);
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+
+    static std::string FileOf(std::string_view clip) { return AudioClip::Find(clip)->File(); }
 };
 
 TEST_F(SoundDeviceTest, EffectsAndMusicReachTheDevice) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
     for (const std::string name : {"click", "music_home"}) {
         const std::string recording = "/" + name + ".raw";
-        setenv("SDL_DISKAUDIOFILE", Files::Resolve(recording).c_str(), 1);
+        RecordInto(recording);
         const auto isHeard = [&] {
             return Files::Exists(recording) && Files::Read(recording).find_first_not_of('\0') != std::string::npos;
         };
@@ -115,27 +129,76 @@ TEST_F(SoundDeviceTest, EffectsAndMusicReachTheDevice) {
 }
 
 TEST_F(SoundDeviceTest, ASoundComesRoundAgainOnlyWhenItLoopsWhetherDecodedOrStreamed) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    const std::string click = AudioClip::Find("click")->File();  // 35 ms long
+    const std::string click = FileOf("click");  // 35 ms long
     for (const bool streamed : {false, true}) {
         for (const bool loop : {false, true}) {
-            const std::string recording = "/recording.raw";
-            setenv("SDL_DISKAUDIOFILE", Files::Resolve(recording).c_str(), 1);
+            RecordInto("/recording.raw");
             {
                 Mixer mixer;
                 streamed ? mixer.PlayStreamed(1, click, 1, loop) : mixer.PlayDecoded(1, click, 1, loop);
                 std::this_thread::sleep_for(std::chrono::milliseconds(400));
             }
-            // Two channels of floats, as the mixer asked for. The last tenth of a second is long after the first click.
-            const std::string bytes = Files::Read(recording);
-            std::vector<float> samples(bytes.size() / sizeof(float));
-            std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+            // The last tenth of a second is long after the first click.
+            const std::vector<float> samples = ReadRecording("/recording.raw");
             ASSERT_GT(samples.size(), 2U * 44100 / 4);
             const auto tail = std::span(samples).last(2 * 4410);
             const float loudest = std::ranges::max(tail, {}, [](float sample) { return std::abs(sample); });
             EXPECT_EQ(std::abs(loudest) > 0.01f, loop) << (streamed ? "streamed" : "decoded");
         }
     }
+}
+
+TEST_F(SoundDeviceTest, AClipLetGoToMakeRoomSoundsTheSameWhenPlayedAgain) {
+    RecordInto("/recording.raw");
+    const std::string click = FileOf("click");
+    Mixer::Samples held;
+    {
+        // Room for none but the one decoded last and those that play.
+        Mixer mixer(0);
+        const std::weak_ptr<const Mixer::Samples> decoded = mixer.Decode(click);
+        held = *decoded.lock();
+        mixer.PlayDecoded(1, click, 1, false);
+        for (int i = 0; i < 100 && !decoded.expired(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            mixer.Decode(FileOf(i % 2 == 0 ? "coin" : "card_play"));
+        }
+        ASSERT_TRUE(decoded.expired());
+        mixer.PlayDecoded(2, click, 1, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    // Each playing is the clip as held, at full scale, whether decoded the first time or again.
+    const std::vector<float> recording = ReadRecording("/recording.raw");
+    const auto isHeard = [](auto sample) { return sample != 0; };
+    const auto lead = std::ranges::find_if(held, isHeard) - held.begin();
+    auto from = recording.begin();
+    for (int playing = 0; playing < 2; ++playing) {
+        const auto start = std::ranges::find_if(from, recording.end(), isHeard) - lead;
+        ASSERT_GE(recording.end() - start, std::ssize(held)) << playing;
+        for (size_t i = 0; i < held.size(); ++i) {
+            ASSERT_NEAR(start[i], held[i] / 32767.0f, 1e-6f) << playing << " at " << i;
+        }
+        from = start + std::ssize(held);
+    }
+    EXPECT_EQ(std::find_if(from, recording.end(), isHeard), recording.end());
+}
+
+TEST_F(SoundDeviceTest, AClipIsKeptWhileItPlaysAndLetGoOnceStopped) {
+    RecordInto("/recording.raw");
+    const std::string click = FileOf("click");
+    Mixer mixer(0);
+    const std::weak_ptr<const Mixer::Samples> decoded = mixer.Decode(click);
+    mixer.PlayDecoded(1, click, 1, true);
+    mixer.SetPaused(1, true);
+    for (const char* other : {"coin", "card_play", "coin"}) mixer.Decode(FileOf(other));
+    // Not merely alive in its channel: played again, it is not decoded a second time.
+    EXPECT_EQ(mixer.Decode(click), decoded.lock());
+    mixer.Decode(FileOf("card_play"));
+    EXPECT_FALSE(decoded.expired());
+
+    mixer.Stop(1);
+    mixer.Decode(FileOf("coin"));
+    EXPECT_TRUE(decoded.expired());
 }
 
 TEST_F(SoundDeviceTest, WithoutACardNothingIsPrinted) {

@@ -112,19 +112,32 @@ TEST_F(SpriteTest, APictureDamagedInsideIsReportedOnceWhenDrawn) {
     EXPECT_EQ(Pixel(0, 0), kBlack);
 }
 
-TEST_F(SpriteTest, APartOfACoverageTextureCanBeReplacedBetweenDraws) {
-    SpriteRenderer& glyphs = Show(Bitmap(100, 100, PixelFormat::Alpha));
-    glyphs.SetColor(kGreen.ToColor());
-    Draw();
+TEST_F(SpriteTest, APartOfACoverageTextureCanBeReplacedBetweenDrawsAndReadBack) {
     const std::array<uint8_t, 4> rows{255, 9, 128, 9};
-    Texture& page = *glyphs.GetSprite()->GetTexture();
-    page.Update({50, 49, 1, 2}, rows.data(), 2);
-    page.Update({3, 0, 1, 1}, rows.data(), 2);
-    Draw();
-    EXPECT_THAT(Pixel(0, 0), LooksLike(kGreen));
-    EXPECT_THAT(Pixel(0, -1), LooksLike({0, 128, 0}));
-    EXPECT_THAT(Pixel(-47, 49), LooksLike(kGreen));
-    EXPECT_THROW(page.Update({99, 99, 1, 2}, rows.data(), 2), std::out_of_range);
+    for (const bool blank : {false, true}) {
+        const auto page = blank ? Texture::MakeBlank("Glyphs", 100, 100, PixelFormat::Alpha)
+                                : std::make_shared<Texture>("Glyphs", Bitmap(100, 100, PixelFormat::Alpha));
+        SpriteRenderer& glyphs = Show(Sprite::Create(page));
+        glyphs.SetColor(kGreen.ToColor());
+        page->Update({10, 20, 1, 1}, rows.data(), 2);
+        EXPECT_EQ(page->ReadPixels().At(10, 20).a, 255) << blank;
+        Draw();
+        page->Update({50, 49, 1, 2}, rows.data(), 2);
+        page->Update({3, 0, 1, 1}, rows.data(), 2);
+        // Partly in the driver's storage and partly not yet.
+        const Bitmap given = page->ReadPixels();
+        Draw();
+        EXPECT_THAT(Pixel(0, 0), LooksLike(kGreen));
+        EXPECT_THAT(Pixel(0, -1), LooksLike({0, 128, 0}));
+        EXPECT_THAT(Pixel(-47, 49), LooksLike(kGreen));
+        EXPECT_THAT(Pixel(-40, 29), LooksLike(kGreen));
+        EXPECT_THAT(Pixel(-40, 28), LooksLike(kBlack));
+        const Bitmap drawn = page->ReadPixels();
+        EXPECT_EQ(drawn.bytes, given.bytes) << blank;
+        EXPECT_EQ(std::ranges::count_if(drawn.bytes, [](uint8_t coverage) { return coverage != 0; }), 4) << blank;
+        EXPECT_THROW(page->Update({99, 99, 1, 2}, rows.data(), 2), std::out_of_range);
+        glyphs.GetNode().Destroy();
+    }
 }
 
 }  // namespace

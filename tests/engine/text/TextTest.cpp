@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Revision.h"
 #include "engine/text/Font.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf8.h"
 #include "tests/support/UiTest.h"
@@ -138,6 +139,29 @@ TEST_F(TextTest, LooksTheSameBetweenPixelsAndAfterThePageFillsUp) {
     EXPECT_EQ(large.Mesh().indices.size(), 52u * 6);
     EXPECT_TRUE(strip() == first);
     EXPECT_EQ(Rendering::Stats().drawCalls, 1);
+}
+
+TEST_F(TextTest, GlyphsAddedToThePageLeaveThoseOnItAsTheyWere) {
+    Label("pos='0 300'", "Sharp");
+    const auto strip = [] { return Rendering::ReadPixels({540, 640, 200, 40}).bytes; };
+    const std::vector<uint8_t> first = strip();
+    const std::shared_ptr<Texture> page = GlyphCache::Current().Page();
+    const Bitmap before = page->ReadPixels();
+    const auto inkOf = [](const Bitmap& coverage) {
+        return std::ranges::count_if(coverage.bytes, [](uint8_t each) { return each != 0; });
+    };
+    EXPECT_GT(inkOf(before), 0);
+
+    Label("pos='0 -300'", "Blunt words");
+    EXPECT_TRUE(strip() == first);
+    ASSERT_EQ(GlyphCache::Current().Page(), page);
+    const Bitmap after = page->ReadPixels();
+    EXPECT_GT(inkOf(after), inkOf(before));
+    for (size_t i = 0; i < before.bytes.size(); ++i) {
+        if (before.bytes[i] != 0) {
+            ASSERT_EQ(after.bytes[i], before.bytes[i]) << i;
+        }
+    }
 }
 
 TEST_F(TextTest, GlyphsFollowTheDisplaysScale) {
