@@ -375,6 +375,7 @@ void GlDevice::Bind(Texture& texture) {
         Allocate(texture, Bitmap(texture.Width(), texture.Height()));
     } else if (texture.mSource == Texture::Source::Blank) {
         Allocate(texture, texture.Width(), texture.Height(), texture.mFormat, nullptr);
+        Clear(texture);
     } else if (texture.mPixels.format == PixelFormat::Alpha) {
         Allocate(texture, texture.mPixels);
         texture.mChanged = {};
@@ -407,6 +408,16 @@ void GlDevice::Allocate(Texture& texture, int width, int height, PixelFormat for
     }
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, width, height, 0, coverage ? GL_RED : GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels);
+}
+
+void GlDevice::Clear(const Texture& texture) {
+    constexpr int kStripBytes = 64 * 1024;
+    const int rowBytes = texture.Width() * (texture.mFormat == PixelFormat::Alpha ? 1 : 4);
+    const Bitmap strip(texture.Width(), std::clamp(kStripBytes / rowBytes, 1, texture.Height()), texture.mFormat);
+    for (int top = 0; top < texture.Height(); top += strip.height) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, strip.width, std::min(strip.height, texture.Height() - top),
+                        texture.mFormat == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, strip.bytes.data());
+    }
 }
 
 void GlDevice::UploadChanges(Texture& texture) {

@@ -49,8 +49,10 @@ private:
     /// To the active unit, uploading whatever is new.
     void Bind(Texture& texture);
     void Allocate(Texture& texture, const Bitmap& pixels);
-    /// Without pixels, the storage is cleared.
+    /// Without pixels, the storage holds whatever the driver gives it.
     void Allocate(Texture& texture, int width, int height, PixelFormat format, const uint8_t* pixels);
+    /// Makes the bound texture transparent, a few rows at a time.
+    void Clear(const Texture& texture);
     /// What has come of its bands. With `all`, waits for the rest.
     void UploadBands(Texture& texture, bool all);
     void UploadChanges(Texture& texture);
