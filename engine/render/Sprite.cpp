@@ -41,7 +41,8 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, const Shape& 
     : Asset(std::move(name)), mTexture(std::move(texture)), mShape(shape) {}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit) {
-    const Shape shape{.rect = Rect::FromCorners({}, texture->Size()), .pivot = pivot, .pixelsPerUnit = pixelsPerUnit};
+    const Shape shape{
+        .rect = Rect::FromCorners({}, texture->PictureSize()), .pivot = pivot, .pixelsPerUnit = pixelsPerUnit};
     return std::make_shared<Sprite>(texture->Name(), texture, shape);
 }
 
@@ -99,7 +100,28 @@ Vec2 Sprite::UvAt(Vec2 fraction) const {
 }
 
 void Sprite::AddQuad(Geometry& geometry, const Rect& box, Color32 color) const {
-    if (mTexture) geometry.AddQuad(DrawnRect(box), UvAt({0, 0}), UvAt({1, 1}), color);
+    if (!mTexture) return;
+    if (!mTexture->Tiles().empty()) return AddTiles(geometry, box, color);
+    geometry.AddQuad(DrawnRect(box), UvAt({0, 0}), UvAt({1, 1}), color);
+}
+
+// Each part of the drawn area keeps the texture coordinates it had in the whole picture, moved to its tile's place on
+// the page; neighbouring tiles meet at the very same positions.
+void Sprite::AddTiles(Geometry& geometry, const Rect& box, Color32 color) const {
+    const Rect& rect = mShape.rect;
+    const Rect drawn = DrawnRect(box);
+    const Vec2 scale = drawn.Size() / rect.Size();
+    const Vec2 page = mTexture->Size();
+    for (const PictureTile& tile : mTexture->Tiles()) {
+        const Rect part = tile.place.Intersection(rect);
+        if (!(part.width > 0 && part.height > 0)) continue;
+        // The picture counts down from its top, the drawn area up from its bottom.
+        const Vec2 low(drawn.x + (part.x - rect.x) * scale.x, drawn.y + (rect.Max().y - part.Max().y) * scale.y);
+        const Vec2 high(drawn.x + (part.Max().x - rect.x) * scale.x, drawn.y + (rect.Max().y - part.y) * scale.y);
+        const Vec2 onPage = tile.onPage + part.Min() - tile.place.Min();
+        geometry.AddQuad(Rect::FromCorners(low, high), (onPage + Vec2(0, part.height)) / page,
+                         (onPage + Vec2(part.width, 0)) / page, color);
+    }
 }
 
 void Sprite::AddSliced(Geometry& geometry, const Rect& box, Color32 color, float unitsPerPixel) const {

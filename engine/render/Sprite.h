@@ -25,7 +25,8 @@ public:
     static constexpr float kDefaultPixelsPerUnit = 100;
 
     struct Shape {
-        /// The drawn area, overhang included; (x, y) is its top left corner, from the texture's top left.
+        /// The drawn area, overhang included; (x, y) is its top left corner, from the texture's top left, or from the
+        /// picture's, when the texture holds it in tiles.
         Rect rect;
         Borders overhang;
         /// The nine-slice borders, inside the logical box.
@@ -58,10 +59,11 @@ public:
 
     /// What is drawn when the logical box is stretched over `box`: that box and the overhang, stretched alike.
     Rect DrawnRect(const Rect& box) const;
-    /// The texture coordinates at a fraction of the drawn area, (0, 0) being its bottom left.
+    /// The texture coordinates at a fraction of the drawn area, (0, 0) being its bottom left, on a texture that holds
+    /// its picture whole.
     Vec2 UvAt(Vec2 fraction) const;
 
-    /// One quad over DrawnRect(box).
+    /// One quad over DrawnRect(box), or one for each tile of a picture baked in tiles.
     void AddQuad(Geometry& geometry, const Rect& box, Color32 color = {}) const;
     /// Nine-sliced: the borders and overhang keep their size, `unitsPerPixel` to each pixel, and shrink only when the
     /// box is too small for them. A sprite without a slice gives a plain quad.
@@ -73,6 +75,7 @@ public:
 
 private:
     static std::shared_ptr<Sprite> BindLate(const std::string& atlasName, const std::string& spriteName);
+    void AddTiles(Geometry& geometry, const Rect& box, Color32 color) const;
 
     std::shared_ptr<Texture> mTexture;
     Shape mShape;

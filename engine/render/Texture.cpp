@@ -9,6 +9,7 @@
 #include "engine/core/Environment.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/fields/Json.h"
 #include "engine/io/Files.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/display/Display.h"
@@ -20,6 +21,27 @@ namespace {
 
 std::string DensePathOf(const std::string& path) {
     return path.substr(0, path.rfind('.')) + "@2x.png";
+}
+
+std::string TilesPathOf(const std::string& path) {
+    return path.substr(0, path.rfind('.')).append(Texture::kTilesExtension);
+}
+
+/// In canvas pixels. Each tile is its place in the picture, and then where its top left corner lies on the page.
+struct TilesFile {
+    std::array<float, 2> size{};
+    std::array<float, 2> page{};
+    std::vector<std::array<float, 6>> tiles;
+
+    void ListFields(Fields& fields) {
+        fields("size", size);
+        fields("page", page);
+        fields("tiles", tiles);
+    }
+};
+
+bool IsWholeAndWithin(const Rect& part, const Rect& whole) {
+    return part.width > 0 && part.height > 0 && part.Intersection(whole) == part;
 }
 
 uint32_t BigEndianAt(std::string_view bytes, size_t at) {
@@ -175,7 +197,24 @@ std::shared_ptr<Texture> Texture::Read(const std::string& path) {
     std::shared_ptr<Texture> texture(new Texture(Assets::NameOf(path), Source::File, size.x, size.y));
     texture->mPath = path;
     texture->mHasDenseFile = Files::Exists(DensePathOf(path));
+    if (Files::Exists(TilesPathOf(path))) texture->ReadTiles(TilesPathOf(path));
     return texture;
+}
+
+void Texture::ReadTiles(const std::string& path) try {
+    const auto file = FromJson<TilesFile>(Files::Read(path));
+    if (Vec2(file.page[0], file.page[1]) != Size()) throw FieldError("The page is not the size of the picture's file.");
+    mPictureSize = {file.size[0], file.size[1]};
+    const Rect picture = Rect::FromCorners({}, mPictureSize);
+    const Rect page = Rect::FromCorners({}, Size());
+    for (const auto& [x, y, width, height, pageX, pageY] : file.tiles) {
+        const PictureTile& tile = mTiles.emplace_back(PictureTile{{x, y, width, height}, {pageX, pageY}});
+        if (!IsWholeAndWithin(tile.place, picture) || !IsWholeAndWithin({pageX, pageY, width, height}, page)) {
+            throw FieldError(fmt::format("The tile at {}, {} lies outside the picture or its page.", x, y));
+        }
+    }
+} catch (const FieldError& error) {
+    throw AssetError(fmt::format("The tiles '{}' are damaged. {}", path, error.what()));
 }
 
 std::shared_ptr<Texture> Texture::Find(std::string_view name) {

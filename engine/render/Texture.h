@@ -48,14 +48,23 @@ private:
     bool mFinished = false;
 };
 
+/// A part of a picture that was baked in tiles, and where it lies on the texture. In canvas pixels from the top left.
+struct PictureTile {
+    Rect place;
+    Vec2 onPage;
+};
+
 /// A picture to draw with. It needs no GL context until it is first drawn.
 /// One read from a file comes at density 1, or from "<name>@2x.png" when the display shows more than that. It is
 /// decoded when prefetched or first drawn, not when read, and keeps no pixels in memory once drawn. One made from
 /// pixels keeps them, and may be changed. A blank one may be changed too, but keeps only the changes that the driver
 /// has not been given yet.
+/// A large picture that is mostly clear is baked as a page of only the tiles of it that show, each with a ring of the
+/// pixels around it, and "<name>.tiles" beside it says where each tile goes; the texture is that page.
 class Texture : public Asset {
 public:
     static constexpr std::string_view kExtension = ".png";
+    static constexpr std::string_view kTilesExtension = ".tiles";
 
     Texture(std::string name, Bitmap pixels);
     ~Texture() override;
@@ -74,6 +83,10 @@ public:
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
     Vec2 Size() const { return {mWidth, mHeight}; }
+    /// Of the whole picture that the texture holds in tiles; otherwise its size.
+    Vec2 PictureSize() const { return mTiles.empty() ? Size() : mPictureSize; }
+    /// Empty unless it holds a picture in tiles: those that show, apart from each other, in no particular order.
+    std::span<const PictureTile> Tiles() const { return mTiles; }
 
     /// Replaces a part of a texture that was made from pixels or blank. `rows` is in its format, top row first, with
     /// `pitch` bytes from one row to the next.
@@ -129,9 +142,14 @@ private:
     /// Runs on a worker. Into `bands` when there are any and the file is read so, else whole.
     static Decoded DecodeForDrawing(const std::filesystem::path& file, const std::shared_ptr<PictureBands>& bands);
 
+    /// Throws an AssetError unless each tile lies in the picture and on the page.
+    void ReadTiles(const std::string& path);
+
     Source mSource;
     int mWidth;
     int mHeight;
+    Vec2 mPictureSize;
+    std::vector<PictureTile> mTiles;
     /// A file's are premultiplied and wait here for the upload.
     Bitmap mPixels;
     PixelRect mChanged;

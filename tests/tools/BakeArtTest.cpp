@@ -100,6 +100,87 @@ TEST_F(BakeArt, EncodingErrorsDoNotAddUpAcrossAPicture) {
     }
 }
 
+/// A band along the top, a faint dot across the line between two tiles, and a pixel at the edge of a tile whose
+/// neighbour is clear.
+constexpr std::string_view kMostlyClear =
+    "<rect width='512' height='20' fill='#f00'/>"
+    "<rect x='319' y='200' width='3' height='3' fill='#0f0' fill-opacity='.5'/>"
+    "<rect x='95' y='100' width='1' height='1' fill='#00f'/>";
+
+/// A clear pixel may take any colour.
+bool ShowsAlike(const Rgba& actual, const Rgba& expected) {
+    return expected[3] == 0 ? actual[3] == 0 : IsNear(actual, expected);
+}
+
+Rgba MostlyClearAt(int x, int y) {
+    if (y < 20) return {255, 0, 0, 255};
+    if (x >= 319 && x < 322 && y >= 200 && y < 203) return {0, 255, 0, 128};
+    if (x == 95 && y == 100) return {0, 0, 255, 255};
+    return {0, 0, 0, 0};
+}
+
+TEST_F(BakeArt, AMostlyClearPictureKeepsOnlyItsTilesThatShowEachInARingOfItsNeighbours) {
+    Write("art/pictures/Texture/Rail.svg", Svg("width='512' height='320'", std::string(kMostlyClear)));
+    RunBake();
+
+    const Json layout = Json::parse(ReadFile(Baked("Texture/Rail.tiles")));
+    ASSERT_EQ(layout["size"], Json({512, 320}));
+    const auto [pageWidth, pageHeight] = layout["page"].get<std::array<int, 2>>();
+    EXPECT_LT(pageWidth * pageHeight, 512 * 320 / 2);
+    std::vector<bool> inTile(512 * 320);
+    for (const auto& [file, density] : {std::pair{"Rail.png", 1}, {"Rail@2x.png", 2}}) {
+        const Picture page(Baked("Texture") / file);
+        ASSERT_EQ(std::pair(page.Width(), page.Height()), std::pair(pageWidth * density, pageHeight * density));
+        for (const auto& tile : layout["tiles"]) {
+            const auto [left, top, width, height, pageX, pageY] = tile.get<std::array<int, 6>>();
+            // The ring beyond the picture's edge repeats it, as the driver does when it draws the whole.
+            for (int y = -density; y < (height + 1) * density; ++y) {
+                for (int x = -density; x < (width + 1) * density; ++x) {
+                    const int canvasX = std::clamp(left + (x + density) / density - 1, 0, 511);
+                    const int canvasY = std::clamp(top + (y + density) / density - 1, 0, 319);
+                    ASSERT_PRED2(ShowsAlike, page.At(pageX * density + x, pageY * density + y),
+                                 MostlyClearAt(canvasX, canvasY))
+                        << file << " at " << x << ", " << y << " of the tile at " << left << ", " << top;
+                    if (x >= 0 && y >= 0 && x < width * density && y < height * density)
+                        inTile[canvasY * 512 + canvasX] = true;
+                }
+            }
+        }
+    }
+    // Filtering over a place that no tile holds reaches only clear pixels.
+    for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 512; ++x) {
+            if (inTile[y * 512 + x]) continue;
+            for (int near = 0; near < 9; ++near) {
+                const int nearX = std::clamp(x + near % 3 - 1, 0, 511);
+                const int nearY = std::clamp(y + near / 3 - 1, 0, 319);
+                ASSERT_EQ(MostlyClearAt(nearX, nearY)[3], 0) << "no tile holds " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(BakeArt, APictureThatShowsInMostOfItsTilesOrIsSmallStaysWhole) {
+    Write("art/pictures/Texture/Rail.svg", Svg("width='512' height='320'", std::string(kMostlyClear)));
+    Write("art/pictures/Texture/Chip.svg", Svg("width='64' height='64'", "<rect width='4' height='4'/>"));
+    RunBake();
+    EXPECT_TRUE(exists(Baked("Texture/Rail.tiles")));
+    EXPECT_EQ(RunBake().filesWritten, 0);
+    EXPECT_TRUE(exists(Baked("Texture/Rail.tiles"))) << "an unchanged picture keeps its tiles";
+
+    Write("art/pictures/Texture/Rail.svg",
+          Svg("width='512' height='320'", "<rect y='20' width='512' height='300' fill='#00f' fill-opacity='.5'/>"));
+    EXPECT_EQ(RunBake().filesRemoved, 1);
+    EXPECT_FALSE(exists(Baked("Texture/Rail.tiles")));
+    EXPECT_FALSE(exists(Baked("Texture/Chip.tiles")));
+    for (const auto& [file, width, height] :
+         {std::tuple{"Rail.png", 512, 320}, {"Rail@2x.png", 1024, 640}, {"Chip.png", 64, 64}}) {
+        const Picture picture(Baked("Texture") / file);
+        EXPECT_EQ(std::pair(picture.Width(), picture.Height()), std::pair(width, height)) << file;
+    }
+    EXPECT_PRED2(IsNear, Picture(Baked("Texture/Rail.png")).At(100, 100), (Rgba{0, 0, 255, 128}));
+}
+
 TEST_F(BakeArt, OnlyTheUsersOfAChangedSymbolAreDrawnAgain) {
     const auto writeSymbols = [&](const std::string& colour) {
         Write("art/symbols/all.svg", Svg("", "<defs><linearGradient id='ink'><stop stop-color='" + colour +

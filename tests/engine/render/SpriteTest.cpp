@@ -65,13 +65,17 @@ TEST_F(SpriteTest, MissingAndDamagedFilesAreNamedWithoutDrawing) {
     WriteResource("UI/Odd/Atlas/Odd.atlas", R"({"sprites": {"a": {"rect": [1, 2]}}})");
     WriteResource("Texture/Cut.png", png.substr(0, png.size() - 20));
     WriteResource("Texture/Text.png", "no picture");
+    WriteResource("Texture/Torn.png", png);
+    WriteResource("Texture/Torn.tiles",
+                  R"({"size": [200, 200], "page": [100, 100], "tiles": [[0, 0, 50, 50, 60, 0]]})");
     for (const auto& [name, message] :
          std::vector<std::pair<std::string, std::string>>{{"Kit/nothing", "no sprite 'nothing'"},
                                                           {"Nowhere/a", "'Nowhere/a'"},
                                                           {"plain", "'plain'"},
                                                           {"Odd/a", "Odd.atlas"},
                                                           {"Texture/Cut", "Cut.png"},
-                                                          {"Texture/Text", "Text.png"}}) {
+                                                          {"Texture/Text", "Text.png"},
+                                                          {"Texture/Torn", "Torn.tiles"}}) {
         EXPECT_THAT([name = name] { Sprite::Find(name); }, ThrowsMessage<AssetError>(HasSubstr(message)));
     }
     WriteResource("Bad.mat", R"({"colors": {"_Tint": "red"}})");

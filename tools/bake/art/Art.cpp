@@ -5,6 +5,7 @@
 
 #include "tools/bake/art/Atlas.h"
 #include "tools/bake/art/Png.h"
+#include "tools/bake/art/TiledPicture.h"
 #include "tools/bake/core/SourceError.h"
 
 namespace Bake {
@@ -23,12 +24,25 @@ std::vector<Drawing> LoadDrawings(const Path& folder, const SymbolLibrary& symbo
 
 void BakePicture(const Drawing& picture, const Path& baseName, OutputTree& assets) {
     const Fingerprint inputs = picture.Inputs();
+    const Path tilesName = Path(baseName) += TiledPicture::kExtension;
     const bool needsSmall = assets.Claim(PngName(baseName, 1), inputs);
     const bool needsLarge = assets.Claim(PngName(baseName, 2), inputs);
-    if (!needsSmall && !needsLarge) return;
+    if (!needsSmall && !needsLarge) {
+        // Whether it was cut into tiles is known only from the last bake.
+        if (assets.Holds(tilesName, inputs)) assets.Claim(tilesName, inputs);
+        return;
+    }
     const Image image = picture.Render();
-    assets.Write(PngName(baseName, 1), inputs, EncodePng(image.Halved()));
-    assets.Write(PngName(baseName, 2), inputs, EncodePng(image));
+    const std::optional<TiledPicture> tiled = TiledPicture::Cut(image);
+    if (!tiled) {
+        assets.Write(PngName(baseName, 1), inputs, EncodePng(image.Halved()));
+        assets.Write(PngName(baseName, 2), inputs, EncodePng(image));
+        return;
+    }
+    assets.Claim(tilesName, inputs);
+    assets.Write(PngName(baseName, 1), inputs, EncodePng(tiled->ComposePage(image.Halved(), 1)));
+    assets.Write(PngName(baseName, 2), inputs, EncodePng(tiled->ComposePage(image, 2)));
+    assets.Write(tilesName, inputs, tiled->Describe());
 }
 
 Path CachedName(const Atlas& atlas, const Drawing& sprite) {

@@ -28,8 +28,17 @@ OutputTree::OutputTree(Path root, Path ledgerFile, Fingerprint toolVersion)
 bool OutputTree::Claim(const Path& name, Fingerprint inputs) {
     const std::scoped_lock lock(mMutex);
     if (!mClaimed.insert(name).second) throw std::runtime_error("another source also makes " + name.string());
+    return !IsCurrent(name, inputs);
+}
+
+bool OutputTree::Holds(const Path& name, Fingerprint inputs) {
+    const std::scoped_lock lock(mMutex);
+    return IsCurrent(name, inputs);
+}
+
+bool OutputTree::IsCurrent(const Path& name, Fingerprint inputs) const {
     const auto known = mStamps.find(name);
-    return known == mStamps.end() || known->second != Stamp(inputs) || !fs::exists(Locate(name));
+    return known != mStamps.end() && known->second == Stamp(inputs) && fs::exists(Locate(name));
 }
 
 void OutputTree::Write(const Path& name, Fingerprint inputs, std::string_view bytes) {

@@ -19,6 +19,9 @@ public:
 
     /// Declares that this bake produces the file, and says whether it has to be written. Throws on a second claim.
     bool Claim(const Path& name, Fingerprint inputs);
+    /// Whether an earlier bake wrote the file from those inputs, and it is still there; for a file that a source
+    /// makes or not, as its content turns out.
+    bool Holds(const Path& name, Fingerprint inputs);
 
     void Write(const Path& name, Fingerprint inputs, std::string_view bytes);
 
@@ -33,6 +36,8 @@ public:
 
 private:
     std::uint64_t Stamp(Fingerprint inputs) const { return inputs.Add(mToolVersion).Value(); }
+    /// Under the lock.
+    bool IsCurrent(const Path& name, Fingerprint inputs) const;
     void Record(const Path& name, std::uint64_t stamp);
     void Remove(const Path& name) const;
 
