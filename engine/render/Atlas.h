@@ -35,7 +35,7 @@ public:
 
     /// Null when it has none of that name.
     std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
-    /// The page that the sprites share which name no page of their own; null when there are none such.
+    /// The page shared by the sprites that name no page of their own; null when every sprite names one.
     const std::shared_ptr<Texture>& Page() const { return mPage; }
 
     /// Only the shared page: a small one comes when a sprite of it is set.

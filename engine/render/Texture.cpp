@@ -54,8 +54,8 @@ constexpr int kBandBytes = 512 * 1024;
 /// Smaller pictures come whole: many of them are often decoded side by side, and the bands ahead of each would take
 /// as much memory as their whole copies.
 constexpr int64_t kLeastBytesInBands = 4 << 20;
-/// How long a small page stays undrawn before it is let go: longer than a card is out of sight between its hand and
-/// the trick, or while the table is laid out again.
+/// How long a small page stays undrawn before it is let go. Two seconds: a card face then goes once its trick has been
+/// collected, and comes back only in a later deal.
 constexpr int64_t kUndrawnFrames = 120;
 
 /// The files' pictures that have pixels or GL storage, or are being decoded.
