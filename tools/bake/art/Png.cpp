@@ -51,9 +51,10 @@ Pixel StraightColour(const Image& image, int x, int y) {
     return Straighten(pixel.blue, pixel.green, pixel.red, pixel.alpha);
 }
 
-/// The row starts with one pixel of zeros, which stands for what lies left of the picture.
+/// Fills a row of the picture, in straight colour, after its first pixel.
 using RowReader = std::function<void(int y, size_t channels, Row& row)>;
 
+/// The row starts with one pixel of zeros, which stands for what lies left of the picture.
 void ReadRow(const Image& image, int y, size_t channels, Row& row) {
     std::uint8_t* out = row.data() + channels;
     for (int x = 0; x < image.Width(); ++x, out += channels) {
