@@ -15,11 +15,14 @@ struct AtlasEntry {
     std::array<float, 4> rect{};
     std::array<float, 4> overhang{};
     std::array<float, 4> slice{};
+    /// Empty for the atlas's shared page.
+    std::string page;
 
     void ListFields(Fields& fields) {
         fields("rect", rect);
         fields("overhang", overhang);
         fields("slice", slice);
+        fields("page", page);
     }
 
     Sprite::Shape ToShape() const {
@@ -35,6 +38,35 @@ struct AtlasFile {
     void ListFields(Fields& fields) { fields("sprites", sprites); }
 };
 
+/// The shared page is "<Name>.png" beside the atlas, and a named one "<Name>-<page>.png".
+class AtlasPages {
+public:
+    explicit AtlasPages(std::string_view atlasPath) : mBase(atlasPath.substr(0, atlasPath.rfind('.'))) {}
+
+    const std::shared_ptr<Texture>& Of(const std::string& page) {
+        if (page.find_first_of("/\\.") != std::string::npos) {
+            throw FieldError(fmt::format("There can be no page '{}'.", page));
+        }
+        std::shared_ptr<Texture>& texture = mPages[page];
+        const std::string suffix = page.empty() ? "" : "-" + page;
+        if (!texture) texture = Texture::Read(fmt::format("{}{}{}", mBase, suffix, Texture::kExtension));
+        return texture;
+    }
+
+    /// Small pages are quick to decode again, so they stay in memory only while they are drawn.
+    std::shared_ptr<Texture> TakeShared() {
+        if (mPages.size() > 1 || !mPages.contains("")) {
+            for (const auto& [name, texture] : mPages) texture->LetGoWhenUndrawn();
+        }
+        const auto shared = mPages.find("");
+        return shared != mPages.end() ? shared->second : nullptr;
+    }
+
+private:
+    std::string mBase;
+    std::map<std::string, std::shared_ptr<Texture>> mPages;
+};
+
 struct AtlasRequests {
     Signal<const std::string&, Atlas::Reply> signal;
 };
@@ -46,13 +78,14 @@ Atlas::Atlas(std::string name, std::shared_ptr<Texture> page, Sprites sprites)
 
 std::shared_ptr<Atlas> Atlas::Read(const std::string& path) try {
     const std::string text = Files::Read(path);
-    auto page = Texture::Read(path.substr(0, path.rfind('.')).append(Texture::kExtension));
+    AtlasPages pages(path);
     Sprites sprites;
     for (const auto& [name, entry] : FromJson<AtlasFile>(text).sprites) {
+        const auto& page = pages.Of(entry.page);
         const Vec2 size = (sprites[name] = std::make_shared<Sprite>(name, page, entry.ToShape()))->Size();
         if (size.x <= 0 || size.y <= 0) throw FieldError(fmt::format("The sprite '{}' has no size.", name));
     }
-    return std::make_shared<Atlas>(Assets::NameOf(path), std::move(page), std::move(sprites));
+    return std::make_shared<Atlas>(Assets::NameOf(path), pages.TakeShared(), std::move(sprites));
 } catch (const FieldError& error) {
     throw AssetError(fmt::format("The atlas '{}' is damaged. {}", path, error.what()));
 }
@@ -75,15 +108,15 @@ std::shared_ptr<Sprite> Atlas::GetSprite(std::string_view name) const {
 }
 
 void Atlas::Prefetch() {
-    mPage->Prefetch();
+    if (mPage) mPage->Prefetch();
 }
 
 bool Atlas::IsReady() const {
-    return mPage->IsReady();
+    return !mPage || mPage->IsReady();
 }
 
 void Atlas::Wait() {
-    mPage->Wait();
+    if (mPage) mPage->Wait();
 }
 
 }  // namespace Engine

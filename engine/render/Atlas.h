@@ -12,7 +12,9 @@ namespace Engine {
 class Sprite;
 class Texture;
 
-/// Named sprites on one texture: a baked "<Name>.atlas" and the page beside it.
+/// Named sprites on textures: a baked "<Name>.atlas" and the pages beside it. Most atlases have one page. One whose
+/// sprites are seldom shown together puts them on small pages of their own, which are decoded when a sprite is set
+/// and let go soon after it is last drawn.
 class Atlas : public Asset {
 public:
     static constexpr std::string_view kExtension = ".atlas";
@@ -33,8 +35,10 @@ public:
 
     /// Null when it has none of that name.
     std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
+    /// The page shared by the sprites that name no page of their own; null when every sprite names one.
     const std::shared_ptr<Texture>& Page() const { return mPage; }
 
+    /// Only the shared page: a small one comes when a sprite of it is set.
     void Prefetch() override;
     bool IsReady() const override;
     void Wait() override;

@@ -15,6 +15,7 @@
 #include "engine/render/display/Display.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Revision.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 namespace {
@@ -75,6 +76,9 @@ constexpr int kBandBytes = 512 * 1024;
 /// Smaller pictures come whole: many of them are often decoded side by side, and the bands ahead of each would take
 /// as much memory as their whole copies.
 constexpr int64_t kLeastBytesInBands = 4 << 20;
+/// How long a small page stays undrawn before it is let go. Two seconds: a card face then goes once its trick has been
+/// collected, and comes back only in a later deal.
+constexpr int64_t kUndrawnFrames = 120;
 
 /// The files' pictures that have pixels or GL storage, or are being decoded.
 struct ResidentPictures {
@@ -282,6 +286,16 @@ void Texture::StartHeldPrefetches() {
     for (Texture* texture : std::exchange(held.textures, {})) texture->Prefetch();
 }
 
+void Texture::LetGoOfUndrawnPages() {
+    const int64_t frame = Time::FrameCount();
+    std::vector<Texture*>& resident = PerRun<ResidentPictures>().textures;
+    // From the back, since each that goes leaves the list.
+    for (size_t index = resident.size(); index-- > 0;) {
+        Texture* texture = resident[index];
+        if (texture->mGoesWhenUndrawn && frame - texture->mLastUsed > kUndrawnFrames) texture->LetGo();
+    }
+}
+
 void Texture::LetGo() {
     // One still being decoded is about to be drawn, and a future from std::async would wait for it as it went. A
     // damaged file holds nothing.
@@ -302,7 +316,12 @@ std::vector<Texture*> Texture::InBands() {
     return textures;
 }
 
+void Texture::NoteUse() {
+    mLastUsed = Time::FrameCount();
+}
+
 void Texture::Prefetch() {
+    NoteUse();
     if (mSource != Source::File || mGl) return;
     HeldPrefetches& held = PerRun<HeldPrefetches>();
     if (!held.isHolding) return RequestFile();
@@ -363,6 +382,7 @@ void Texture::TakeDecoded() {
 
 bool Texture::Refresh() {
     if (mSource != Source::File) return true;
+    NoteUse();
     RequestFile();
     if (!mDecoding.valid()) return true;
     // Part of a picture that comes in bands is never shown: they are all uploaded as it is bound.

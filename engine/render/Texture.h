@@ -107,6 +107,11 @@ public:
     /// go, the next screen's are not decoded beside them.
     static void HoldPrefetches();
     static void StartHeldPrefetches();
+    /// For a small page of an atlas, which is quick to decode again: it is let go once nothing has drawn or prefetched
+    /// it for a while, even when a keeper lists it.
+    void LetGoWhenUndrawn() { mGoesWhenUndrawn = true; }
+    /// For the painter, once a list's textures have been refreshed: lets go of the small pages that have gone undrawn.
+    static void LetGoOfUndrawnPages();
 
     void Prefetch() override;
     bool IsReady() const override;
@@ -137,6 +142,7 @@ private:
     /// Before a draw. False when it stays at a lower density for now, because the denser file is still being decoded.
     bool Refresh();
     void LetGo();
+    void NoteUse();
     /// Those whose bands are on their way.
     static std::vector<Texture*> InBands();
     /// Runs on a worker. Into `bands` when there are any and the file is read so, else whole.
@@ -168,6 +174,9 @@ private:
     std::shared_ptr<GlTexture> mGl;
     uint64_t mRevision = Revision::NewContent();
     bool mOpaque = false;
+    bool mGoesWhenUndrawn = false;
+    /// The frame in which it was last drawn or prefetched.
+    int64_t mLastUsed = 0;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -66,6 +67,49 @@ TEST_F(BakeArt, EachMemberOfAFamilyFillsItsRectangleAndMarginAtBothDensities) {
             }
         }
     }
+}
+
+TEST_F(BakeArt, SpritesOnPagesOfTheirOwnKeepThePixelsThatTheyHaveOnOnePage) {
+    // Faint gradients, whose encoding depends on what lies beside them on the page.
+    const auto writeFamily = [&](const std::string& page) {
+        Write(
+            "art/atlases/Game_Card/chip.svg",
+            Svg("width='30' height='20' data-overhang='3'" + page,
+                "<linearGradient id='fade'><stop stop-color='{{ink}}'/><stop offset='1' stop-color='#fff' "
+                "stop-opacity='.05'/></linearGradient><rect x='-3' y='-3' width='36' height='26' fill='url(#fade)'/>"));
+    };
+    Write("art/atlases/Game_Card/chip.tsv", "sprite\tink\nred\t#f00\nteal\t#0a8\nplum\t#728\n");
+    Write("art/atlases/Game_Card/shade.svg",
+          Svg("width='12' height='12'", "<rect width='12' height='12' opacity='.2'/>"));
+    const auto spritePixels = [&](const Json& atlas, int density) {
+        std::map<std::string, std::vector<Rgba>> sprites;
+        for (const auto& [name, entry] : atlas["sprites"].items()) {
+            const std::string page = entry.value("page", "");
+            const Picture picture(Baked("UI/Game/Atlas") / ("Game_Card" + (page.empty() ? "" : "-" + page) +
+                                                            (density == 1 ? ".png" : "@2x.png")));
+            const auto [left, top, width, height] = entry["rect"].get<std::array<int, 4>>();
+            for (int y = (top - 2) * density; y < (top + height + 2) * density; ++y) {
+                for (int x = (left - 2) * density; x < (left + width + 2) * density; ++x) {
+                    sprites[name].push_back(picture.At(x, y));
+                }
+            }
+        }
+        return sprites;
+    };
+    writeFamily("");
+    RunBake();
+    const Json onePage = Json::parse(ReadFile(Baked("UI/Game/Atlas/Game_Card.atlas")));
+    const auto before = std::pair(spritePixels(onePage, 1), spritePixels(onePage, 2));
+
+    writeFamily(" data-page='{{sprite}}'");
+    RunBake();
+    const Json onPages = Json::parse(ReadFile(Baked("UI/Game/Atlas/Game_Card.atlas")));
+    EXPECT_EQ(onPages["sprites"]["teal"]["page"], "teal");
+    EXPECT_FALSE(onPages["sprites"]["shade"].contains("page"));
+    EXPECT_EQ(onPages["pages"]["teal"], Json({40, 30}));
+    EXPECT_EQ(onPages["size"], Json({16, 16})) << "the shared page holds only the shade";
+    EXPECT_EQ(Picture(Baked("UI/Game/Atlas/Game_Card-plum@2x.png")).Width(), 80);
+    EXPECT_TRUE(std::pair(spritePixels(onPages, 1), spritePixels(onPages, 2)) == before);
 }
 
 TEST_F(BakeArt, OverhangIsDrawnWithStraightAlphaAndNoDarkRim) {

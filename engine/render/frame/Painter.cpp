@@ -149,6 +149,7 @@ void Painter::Seal() {
     }
     // Draws again until the denser textures have come.
     if (!GlDevice::RefreshTextures(mList)) Revision::TouchPicture();
+    Texture::LetGoOfUndrawnPages();
 }
 
 void Painter::Submit(Texture* target, const Color& background, const Repaint& repaint) {

@@ -88,6 +88,57 @@ TEST_F(LiveDisplayTest, APictureThatIsNeitherDrawnNorKeptIsDecodedAgainBeforeItI
     EXPECT_EQ(kept.GetSprite()->GetTexture()->ContentRevision(), keptRevision);
 }
 
+TEST_F(LiveDisplayTest, ASmallPageLeavesMemorySoonAfterItIsLastDrawnEvenWhenKept) {
+    for (const auto& [page, color] : {std::pair{"Red", kRed}, {"Blue", kBlue}}) {
+        Bitmap card = Square(kBlack, 54);
+        Fill(card, {2, 2, 50, 50}, color);
+        Fill(card, {27, 2, 25, 50}, kGreen);
+        WriteResource(fmt::format("UI/Kit/Atlas/Kit_Cards-{}.png", page), card.EncodePng());
+    }
+    WriteResource("UI/Kit/Atlas/Kit_Cards.png", Square(kWhite, 14).EncodePng());
+    WriteResource("UI/Kit/Atlas/Kit_Cards.atlas", R"({"size": [14, 14], "pages": {"Red": [54, 54], "Blue": [54, 54]},
+        "sprites": {"red": {"rect": [2, 2, 50, 50], "page": "Red"}, "blue": {"rect": [2, 2, 50, 50], "page": "Blue"},
+                    "dot": {"rect": [2, 2, 10, 10]}}})");
+    WriteResource("UI/Kit/Atlas/Kit_Board.png", Square(kWhite, 50).EncodePng());
+    WriteResource("UI/Kit/Atlas/Kit_Board.atlas", R"({"sprites": {"board": {"rect": [0, 0, 50, 50]}}})");
+    SpriteRenderer& red = Show(Sprite::Find("Kit_Cards/red"), {-1, 0, 0});
+    SpriteRenderer& blue = Show(Sprite::Find("Kit_Cards/blue"), {1, 0, 0});
+    SpriteRenderer& board = Show(Sprite::Find("Kit_Board/board"), {0, 1, 0});
+    Show(Sprite::Find("Kit_Cards/dot"), {0, -1, 0});
+    auto& keeper = Node::Create("Keeper").AddComponent<Keeper>();
+    keeper.kept = red.GetSprite()->GetTexture().get();
+    Node::Create("Keeper").AddComponent<Keeper>().kept = board.GetSprite()->GetTexture().get();
+    Draw();
+    const Bitmap before = mPicture;
+    ASSERT_EQ(std::tuple(Pixel(-110, 0), Pixel(-90, 0), Pixel(90, 0), Pixel(0, -100)),
+              std::tuple(kRed, kGreen, kBlue, kWhite));
+    const auto revisions = [&] {
+        return std::tuple(red.GetSprite()->GetTexture()->ContentRevision(),
+                          blue.GetSprite()->GetTexture()->ContentRevision(),
+                          board.GetSprite()->GetTexture()->ContentRevision());
+    };
+    const auto [redRevision, blueRevision, boardRevision] = revisions();
+
+    const auto hideFor = [&](int frames) {
+        red.GetNode().SetActive(false);
+        board.GetNode().SetActive(false);
+        Step(frames);
+        PictureUser::LetGoOfUnusedSoon();
+        Draw();
+        red.GetNode().SetActive(true);
+        board.GetNode().SetActive(true);
+        Draw();
+        EXPECT_EQ(mPicture.bytes, before.bytes) << "after " << frames << " frames";
+    };
+    // As a trick's cards are out of sight between the hand and the table.
+    hideFor(20);
+    EXPECT_EQ(revisions(), std::tuple(redRevision, blueRevision, boardRevision));
+    hideFor(300);
+    EXPECT_NE(std::get<0>(revisions()), redRevision) << "not let go";
+    EXPECT_EQ(std::get<1>(revisions()), blueRevision) << "let go while drawn";
+    EXPECT_EQ(std::get<2>(revisions()), boardRevision) << "a kept atlas on one page let go";
+}
+
 TEST_F(LiveDisplayTest, ALargeFileComesInBandsWithTheSamePixelsAsAWholeUpload) {
     // Large enough to come in bands, with a seam between them in view; half see-through.
     Bitmap picture(1100, 1000);

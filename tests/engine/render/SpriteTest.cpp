@@ -63,6 +63,8 @@ TEST_F(SpriteTest, MissingAndDamagedFilesAreNamedWithoutDrawing) {
     WriteAtlas("UI/Kit/Atlas/Kit");
     WriteAtlas("UI/Odd/Atlas/Odd");
     WriteResource("UI/Odd/Atlas/Odd.atlas", R"({"sprites": {"a": {"rect": [1, 2]}}})");
+    WriteAtlas("UI/Odd/Atlas/Odd_Pages");
+    WriteResource("UI/Odd/Atlas/Odd_Pages.atlas", R"({"sprites": {"a": {"rect": [1, 2, 3, 4], "page": "../Kit"}}})");
     WriteResource("Texture/Cut.png", png.substr(0, png.size() - 20));
     WriteResource("Texture/Text.png", "no picture");
     WriteResource("Texture/Torn.png", png);
@@ -73,6 +75,7 @@ TEST_F(SpriteTest, MissingAndDamagedFilesAreNamedWithoutDrawing) {
                                                           {"Nowhere/a", "'Nowhere/a'"},
                                                           {"plain", "'plain'"},
                                                           {"Odd/a", "Odd.atlas"},
+                                                          {"Odd_Pages/a", "no page '../Kit'"},
                                                           {"Texture/Cut", "Cut.png"},
                                                           {"Texture/Text", "Text.png"},
                                                           {"Texture/Torn", "Torn.tiles"}}) {

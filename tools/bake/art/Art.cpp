@@ -65,15 +65,25 @@ Image ReadFromCache(const Atlas& atlas, const Drawing& sprite, const OutputTree&
     return image;
 }
 
-void BakePage(const Atlas& atlas, int density, Workshop& workshop) {
-    const Path name = PngName(Atlas::BaseName(atlas.Name()), density);
+/// The pages of an atlas on several are cut from the look of the whole one and stored exactly, so that each sprite
+/// keeps the pixels that it would have there.
+void BakePages(const Atlas& atlas, int density, Workshop& workshop) {
     const Fingerprint inputs = atlas.Inputs();
-    if (!workshop.assets.Claim(name, inputs)) return;
-    const Image page = atlas.ComposePage(density, [&](const Drawing& sprite) {
+    const auto fileOf = [&](const std::string& page) {
+        return PngName(Atlas::PageBaseName(atlas.Name(), page), density);
+    };
+    std::vector<std::string> pages = atlas.Pages();
+    std::erase_if(pages, [&](const std::string& page) { return !workshop.assets.Claim(fileOf(page), inputs); });
+    if (pages.empty()) return;
+    const Image whole = atlas.ComposePage(density, [&](const Drawing& sprite) {
         Image image = ReadFromCache(atlas, sprite, workshop.cache);
         return density == Drawing::kDensity ? image : image.Halved();
     });
-    workshop.assets.Write(name, inputs, EncodePng(page));
+    if (!atlas.IsOnPages()) return workshop.assets.Write(fileOf(""), inputs, EncodePng(whole));
+    const StraightImage look = LookOfPng(whole);
+    for (const std::string& page : pages) {
+        workshop.assets.Write(fileOf(page), inputs, EncodeExactPng(atlas.CutPage(page, look, density)));
+    }
 }
 
 void PlanPictures(Workshop& workshop, const SymbolLibrary& symbols) {
@@ -89,7 +99,7 @@ void PlanAtlas(Workshop& workshop, const std::shared_ptr<const Atlas>& atlas) {
         workshop.tasks.Add(sprite.File(), [&, atlas] { RenderToCache(*atlas, sprite, workshop.cache); });
     }
     for (const int density : {2, 1}) {
-        workshop.finishingTasks.Add(atlas->Folder(), [=, &workshop] { BakePage(*atlas, density, workshop); });
+        workshop.finishingTasks.Add(atlas->Folder(), [=, &workshop] { BakePages(*atlas, density, workshop); });
     }
     workshop.finishingTasks.Add(atlas->Folder(), [=, &workshop] {
         workshop.assets.Put(Atlas::BaseName(atlas->Name()) += ".atlas", atlas->Describe());

@@ -1,5 +1,8 @@
 #include "tools/bake/art/Atlas.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <stb/stb_rect_pack.h>
@@ -21,9 +24,19 @@ Path Atlas::BaseName(const std::string& name) {
     return Path("UI") / (module.empty() ? name : module) / "Atlas" / name;
 }
 
+Path Atlas::PageBaseName(const std::string& name, const std::string& page) {
+    Path baseName = BaseName(name);
+    return page.empty() ? baseName : baseName += "-" + page;
+}
+
 Atlas::Atlas(Path folder, std::vector<Drawing> sprites) : mFolder(std::move(folder)), mSprites(std::move(sprites)) {
     RejectRepeatedNames();
-    mLayout = PackTightly();
+    std::vector<size_t> all(mSprites.size());
+    std::iota(all.begin(), all.end(), 0);
+    mLayout = PackTightly(all);
+    if (std::ranges::none_of(mSprites, [](const Drawing& sprite) { return !sprite.Page().empty(); })) return;
+    for (const size_t index : all) mPages[mSprites[index].Page()].sprites.push_back(index);
+    for (auto& [name, page] : mPages) page.layout = PackTightly(page.sprites);
 }
 
 Fingerprint Atlas::Inputs() const {
@@ -32,16 +45,32 @@ Fingerprint Atlas::Inputs() const {
     return inputs;
 }
 
+std::vector<std::string> Atlas::Pages() const {
+    std::vector<std::string> names;
+    for (const auto& [name, page] : mPages) names.push_back(name);
+    return IsOnPages() ? names : std::vector<std::string>{""};
+}
+
 std::string Atlas::Describe() const {
     nlohmann::ordered_json atlas;
-    atlas["size"] = {mLayout.width, mLayout.height};
-    for (size_t index = 0; index < mSprites.size(); ++index) {
-        const Drawing& sprite = mSprites[index];
-        const Position position = mLayout.positions[index];
-        auto& entry = atlas["sprites"][sprite.Name()];
-        entry["rect"] = {position.x, position.y, sprite.Width(), sprite.Height()};
-        if (sprite.Overhang() != Insets()) entry["overhang"] = sprite.Overhang().ToArray();
-        if (sprite.Slice() != Insets()) entry["slice"] = sprite.Slice().ToArray();
+    const auto describe = [&](const std::string& pageName, const Layout& layout, const auto& sprites) {
+        const nlohmann::ordered_json size = {layout.width, layout.height};
+        (pageName.empty() ? atlas["size"] : atlas["pages"][pageName]) = size;
+        for (size_t place = 0; place < sprites.size(); ++place) {
+            const Drawing& sprite = sprites[place];
+            const Position position = layout.positions[place];
+            auto& entry = atlas["sprites"][sprite.Name()];
+            entry["rect"] = {position.x, position.y, sprite.Width(), sprite.Height()};
+            if (sprite.Overhang() != Insets()) entry["overhang"] = sprite.Overhang().ToArray();
+            if (sprite.Slice() != Insets()) entry["slice"] = sprite.Slice().ToArray();
+            if (!pageName.empty()) entry["page"] = pageName;
+        }
+    };
+    if (!IsOnPages()) describe("", mLayout, mSprites);
+    for (const auto& [name, page] : mPages) {
+        std::vector<Drawing> sprites;
+        for (const size_t index : page.sprites) sprites.push_back(mSprites[index]);
+        describe(name, page.layout, sprites);
     }
     return atlas.dump() + '\n';
 }
@@ -55,6 +84,27 @@ Image Atlas::ComposePage(int density, const std::function<Image(const Drawing&)>
     return page;
 }
 
+StraightImage Atlas::CutPage(const std::string& name, const StraightImage& whole, int density) const {
+    const Page& page = mPages.at(name);
+    StraightImage cut{page.layout.width * density, page.layout.height * density, {}};
+    cut.rgba.resize(static_cast<size_t>(cut.width) * cut.height * 4);
+    const auto rowAt = [](auto& image, int x, int y) {
+        return image.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * image.width + x) * 4;
+    };
+    const int margin = kMargin * density;
+    for (size_t place = 0; place < page.sprites.size(); ++place) {
+        const size_t index = page.sprites[place];
+        const Position from = mLayout.positions[index];
+        const Position to = page.layout.positions[place];
+        const int width = mSprites[index].Width() * density + 2 * margin;
+        for (int row = 0; row < mSprites[index].Height() * density + 2 * margin; ++row) {
+            const auto source = rowAt(whole, from.x * density - margin, from.y * density - margin + row);
+            std::copy_n(source, width * 4, rowAt(cut, to.x * density - margin, to.y * density - margin + row));
+        }
+    }
+    return cut;
+}
+
 void Atlas::RejectRepeatedNames() const {
     std::map<std::string, Path> files;
     for (const Drawing& sprite : mSprites) {
@@ -65,11 +115,11 @@ void Atlas::RejectRepeatedNames() const {
     }
 }
 
-std::optional<Atlas::Layout> Atlas::Pack(int maxWidth) const {
-    std::vector<stbrp_rect> cells(mSprites.size());
-    for (size_t index = 0; index < cells.size(); ++index) {
-        cells[index].w = mSprites[index].Width() + 2 * kMargin;
-        cells[index].h = mSprites[index].Height() + 2 * kMargin;
+std::optional<Atlas::Layout> Atlas::Pack(const std::vector<size_t>& sprites, int maxWidth) const {
+    std::vector<stbrp_rect> cells(sprites.size());
+    for (size_t place = 0; place < cells.size(); ++place) {
+        cells[place].w = mSprites[sprites[place]].Width() + 2 * kMargin;
+        cells[place].h = mSprites[sprites[place]].Height() + 2 * kMargin;
     }
     std::vector<stbrp_node> nodes(static_cast<size_t>(maxWidth));
     stbrp_context packer;
@@ -85,10 +135,10 @@ std::optional<Atlas::Layout> Atlas::Pack(int maxWidth) const {
     return layout;
 }
 
-Atlas::Layout Atlas::PackTightly() const {
+Atlas::Layout Atlas::PackTightly(const std::vector<size_t>& sprites) const {
     std::optional<Layout> best;
     for (int width = kWidthStep; width <= kLargestPage; width += kWidthStep) {
-        std::optional<Layout> layout = Pack(width);
+        std::optional<Layout> layout = Pack(sprites, width);
         if (layout && (!best || layout->width * layout->height < best->width * best->height)) best = std::move(layout);
     }
     if (!best) throw SourceError(mFolder, fmt::format("the sprites do not fit on a page of {0}x{0}", kLargestPage));

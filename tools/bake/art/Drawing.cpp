@@ -1,5 +1,8 @@
 #include "tools/bake/art/Drawing.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
@@ -29,6 +32,11 @@ Drawing::Drawing(const Variant& variant, Path file, const SymbolLibrary& symbols
     mSlice = ReadInsets(root, "data-slice");
     if (mSlice.left + mSlice.right > boxWidth || mSlice.top + mSlice.bottom > boxHeight) {
         throw SourceError(mFile, "the borders of data-slice overlap");
+    }
+    mPage = root.attribute("data-page").value();
+    if (!std::ranges::all_of(
+            mPage, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; })) {
+        throw SourceError(mFile, "data-page must be a name of letters, digits and _");
     }
     mWidth = mOverhang.left + boxWidth + mOverhang.right;
     mHeight = mOverhang.top + boxHeight + mOverhang.bottom;

@@ -34,6 +34,8 @@ public:
     int Height() const { return mHeight; }
     Insets Overhang() const { return mOverhang; }
     Insets Slice() const { return mSlice; }
+    /// From `data-page`: the page of its atlas that it lies on, empty for the one that the atlas's sprites share.
+    const std::string& Page() const { return mPage; }
     Fingerprint Inputs() const { return Fingerprint(mDocument); }
 
     Image Render() const;
@@ -48,6 +50,7 @@ private:
     int mHeight = 0;
     Insets mOverhang;
     Insets mSlice;
+    std::string mPage;
     std::string mDocument;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include <libdeflate.h>
@@ -50,6 +51,9 @@ Pixel StraightColour(const Image& image, int x, int y) {
     return Straighten(pixel.blue, pixel.green, pixel.red, pixel.alpha);
 }
 
+/// Fills a row of the picture, in straight colour, after its first pixel.
+using RowReader = std::function<void(int y, size_t channels, Row& row)>;
+
 /// The row starts with one pixel of zeros, which stands for what lies left of the picture.
 void ReadRow(const Image& image, int y, size_t channels, Row& row) {
     std::uint8_t* out = row.data() + channels;
@@ -60,6 +64,12 @@ void ReadRow(const Image& image, int y, size_t channels, Row& row) {
         out[2] = colour.blue;
         if (channels == 4) out[3] = image.At(x, y).alpha;
     }
+}
+
+void ReadRow(const StraightImage& image, int y, size_t channels, Row& row) {
+    const std::uint8_t* in = image.rgba.data() + static_cast<size_t>(y) * image.width * 4;
+    std::uint8_t* out = row.data() + channels;
+    for (int x = 0; x < image.width; ++x, in += 4, out += channels) std::copy_n(in, channels, out);
 }
 
 int Predict(Filter filter, int left, int above, int corner) {
@@ -81,7 +91,8 @@ int Approximate(int wanted, int predicted, int tolerance) {
 }
 
 /// How far a byte of the row may stray. The fainter a pixel is, the less its colour shows.
-int ToleranceAt(const Row& row, size_t index, size_t channels) {
+int ToleranceAt(const Row& row, size_t index, size_t channels, bool exact) {
+    if (exact) return 0;
     if (channels == 3) return kTolerance;
     const size_t alphaIndex = index - index % 4 + 3;
     const int alpha = row[alphaIndex];
@@ -98,11 +109,11 @@ struct FilteredRow {
 };
 
 template <Filter kFilter>
-FilteredRow ApplyFilter(const Row& row, const Row& above, size_t channels) {
+FilteredRow ApplyFilter(const Row& row, const Row& above, size_t channels, bool exact) {
     FilteredRow result{std::string(1 + row.size() - channels, static_cast<char>(kFilter)), Row(row.size())};
     for (size_t index = channels; index < row.size(); ++index) {
         const int predicted = Predict(kFilter, result.decoded[index - channels], above[index], above[index - channels]);
-        const int value = Approximate(row[index], predicted, ToleranceAt(row, index, channels));
+        const int value = Approximate(row[index], predicted, ToleranceAt(row, index, channels, exact));
         result.decoded[index] = static_cast<std::uint8_t>(value);
         result.bytes[1 + index - channels] = static_cast<char>(value - predicted);
         result.misses += value != predicted;
@@ -110,19 +121,26 @@ FilteredRow ApplyFilter(const Row& row, const Row& above, size_t channels) {
     return result;
 }
 
-/// Each row goes through the filter that predicts most of it.
-std::string FilteredRows(const Image& image, size_t channels) {
-    Row row(static_cast<size_t>(image.Width() + 1) * channels);
+/// Each row goes through the filter that predicts most of it. `decoded`, when given, receives what a decoder makes of
+/// the rows, four bytes a pixel.
+std::string FilteredRows(int width, int height, size_t channels, bool exact, const RowReader& read,
+                         std::vector<std::uint8_t>* decoded = nullptr) {
+    Row row(static_cast<size_t>(width + 1) * channels);
     Row above = row;
     std::string filtered;
-    for (int y = 0; y < image.Height(); ++y) {
-        ReadRow(image, y, channels, row);
-        const std::array candidates{ApplyFilter<Filter::Left>(row, above, channels),
-                                    ApplyFilter<Filter::Above>(row, above, channels),
-                                    ApplyFilter<Filter::Paeth>(row, above, channels)};
+    for (int y = 0; y < height; ++y) {
+        read(y, channels, row);
+        const std::array candidates{ApplyFilter<Filter::Left>(row, above, channels, exact),
+                                    ApplyFilter<Filter::Above>(row, above, channels, exact),
+                                    ApplyFilter<Filter::Paeth>(row, above, channels, exact)};
         const FilteredRow& best = *std::ranges::min_element(candidates, {}, &FilteredRow::misses);
         filtered += best.bytes;
         above = best.decoded;
+        for (size_t index = channels; decoded && index < above.size(); index += channels) {
+            decoded->insert(decoded->end(), above.begin() + static_cast<std::ptrdiff_t>(index),
+                            above.begin() + static_cast<std::ptrdiff_t>(index + 3));
+            decoded->push_back(channels == 4 ? above[index + 3] : 255);
+        }
     }
     return filtered;
 }
@@ -145,14 +163,42 @@ std::string Chunk(const char* type, const std::string& data) {
     return BigEndian(data.size()) + body + BigEndian(libdeflate_crc32(0, body.data(), body.size()));
 }
 
+std::string PngFile(int width, int height, bool opaque, const std::string& filteredRows) {
+    const std::string header = BigEndian(width) + BigEndian(height) +
+                               std::string{kBitDepth, opaque ? kColourTypeRgb : kColourTypeRgba, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", Compress(filteredRows)) + Chunk("IEND", "");
+}
+
+RowReader ReaderOf(const auto& image) {
+    return [&image](int y, size_t channels, Row& row) { ReadRow(image, y, channels, row); };
+}
+
 }  // namespace
+
+bool StraightImage::IsOpaque() const {
+    for (size_t index = 3; index < rgba.size(); index += 4) {
+        if (rgba[index] != 255) return false;
+    }
+    return true;
+}
 
 std::string EncodePng(const Image& image) {
     const bool opaque = image.IsOpaque();
-    const std::string header = BigEndian(image.Width()) + BigEndian(image.Height()) +
-                               std::string{kBitDepth, opaque ? kColourTypeRgb : kColourTypeRgba, 0, 0, 0};
-    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("IDAT", Compress(FilteredRows(image, opaque ? 3 : 4))) +
-           Chunk("IEND", "");
+    return PngFile(image.Width(), image.Height(), opaque,
+                   FilteredRows(image.Width(), image.Height(), opaque ? 3 : 4, false, ReaderOf(image)));
+}
+
+StraightImage LookOfPng(const Image& image) {
+    StraightImage look{image.Width(), image.Height(), {}};
+    look.rgba.reserve(static_cast<size_t>(look.width) * look.height * 4);
+    FilteredRows(image.Width(), image.Height(), image.IsOpaque() ? 3 : 4, false, ReaderOf(image), &look.rgba);
+    return look;
+}
+
+std::string EncodeExactPng(const StraightImage& image) {
+    const bool opaque = image.IsOpaque();
+    return PngFile(image.width, image.height, opaque,
+                   FilteredRows(image.width, image.height, opaque ? 3 : 4, true, ReaderOf(image)));
 }
 
 }  // namespace Bake

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/bake/art/Image.h"
 
@@ -10,5 +12,19 @@ namespace Bake {
 /// visible ones take on their colour, so that bilinear sampling draws no dark rim.
 /// To save space, colour and alpha may each be off by one level as seen; clear and opaque pixels stay just that.
 std::string EncodePng(const Image& image);
+
+/// Straight colour as a decoder gives it: red, green, blue and alpha bytes, top row first.
+struct StraightImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    bool IsOpaque() const;
+};
+
+/// What a decoder makes of EncodePng's bytes for the image.
+StraightImage LookOfPng(const Image& image);
+/// Without straying: a decoder gives back every byte.
+std::string EncodeExactPng(const StraightImage& image);
 
 }  // namespace Bake
