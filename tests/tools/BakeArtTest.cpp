@@ -144,6 +144,35 @@ TEST_F(BakeArt, EncodingErrorsDoNotAddUpAcrossAPicture) {
     }
 }
 
+std::vector<std::uint8_t> Decoded(const std::string& png) {
+    int width = 0;
+    int height = 0;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+                                            &width, &height, nullptr, 4);
+    if (!pixels) throw std::runtime_error("cannot decode the picture");
+    std::vector<std::uint8_t> bytes(pixels, pixels + std::ptrdiff_t{4} * width * height);
+    stbi_image_free(pixels);
+    return bytes;
+}
+
+TEST(BakePng, ThePixelsThatADecoderWouldShowCanBeStoredAgainExactly) {
+    for (const int alphaStep : {0, 3}) {
+        Image image(61, 37);
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
+                // Faint and uneven, so that the encoder strays wherever it may.
+                const int alpha = 255 - alphaStep * ((x + 2 * y) % 80);
+                const auto premultiplied = [&](int value) { return static_cast<std::uint8_t>(value * alpha / 255); };
+                image.At(x, y) = {premultiplied((x * 37 + y * 11) % 256), premultiplied((x * y) % 256),
+                                  premultiplied((x * 5 + 3) % 256), static_cast<std::uint8_t>(alpha)};
+            }
+        }
+        const StraightImage look = LookOfPng(image);
+        EXPECT_EQ(look.rgba, Decoded(EncodePng(image))) << "with alpha step " << alphaStep;
+        EXPECT_EQ(Decoded(EncodeExactPng(look)), look.rgba) << "with alpha step " << alphaStep;
+    }
+}
+
 /// A band along the top, a faint dot across the line between two tiles, and a pixel at the edge of a tile whose
 /// neighbour is clear.
 constexpr std::string_view kMostlyClear =

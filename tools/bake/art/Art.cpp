@@ -40,8 +40,8 @@ void BakePicture(const Drawing& picture, const Path& baseName, OutputTree& asset
         return;
     }
     assets.Claim(tilesName, inputs);
-    assets.Write(PngName(baseName, 1), inputs, EncodePng(tiled->ComposePage(image.Halved(), 1)));
-    assets.Write(PngName(baseName, 2), inputs, EncodePng(tiled->ComposePage(image, 2)));
+    assets.Write(PngName(baseName, 1), inputs, EncodeExactPng(tiled->CutPage(LookOfPng(image.Halved()), 1)));
+    assets.Write(PngName(baseName, 2), inputs, EncodeExactPng(tiled->CutPage(LookOfPng(image), 2)));
     assets.Write(tilesName, inputs, tiled->Describe());
 }
 

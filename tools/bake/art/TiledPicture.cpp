@@ -75,16 +75,21 @@ std::string TiledPicture::Describe() const {
     return description.dump() + '\n';
 }
 
-Image TiledPicture::ComposePage(const Image& image, int density) const {
-    Image page(mPageWidth * density, mPageHeight * density);
+StraightImage TiledPicture::CutPage(const StraightImage& whole, int density) const {
+    StraightImage page{mPageWidth * density, mPageHeight * density, {}};
+    page.rgba.resize(static_cast<size_t>(page.width) * page.height * 4);
+    const auto pixelAt = [](auto& image, int x, int y) {
+        return image.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * image.width + x) * 4;
+    };
     const int ring = kRing * density;
     for (const Tile& tile : mTiles) {
         // Past the picture's edge, its edge pixels repeat, as they do when the whole picture is drawn.
         for (int y = -ring; y < tile.height * density + ring; ++y) {
-            const int fromY = std::clamp(tile.y * density + y, 0, image.Height() - 1);
+            const int fromY = std::clamp(tile.y * density + y, 0, whole.height - 1);
             for (int x = -ring; x < tile.width * density + ring; ++x) {
-                const int fromX = std::clamp(tile.x * density + x, 0, image.Width() - 1);
-                page.At(tile.pageX * density + x, tile.pageY * density + y) = image.At(fromX, fromY);
+                const int fromX = std::clamp(tile.x * density + x, 0, whole.width - 1);
+                std::copy_n(pixelAt(whole, fromX, fromY), 4,
+                            pixelAt(page, tile.pageX * density + x, tile.pageY * density + y));
             }
         }
     }

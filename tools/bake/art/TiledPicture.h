@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/bake/art/Image.h"
+#include "tools/bake/art/Png.h"
 
 namespace Bake {
 
@@ -24,8 +25,9 @@ public:
 
     /// The text of the .tiles file beside the page.
     std::string Describe() const;
-    /// `image` is the whole picture at `density`.
-    Image ComposePage(const Image& image, int density) const;
+    /// `whole` is the look of the whole picture at `density`, as a decoder gives it, so that the page, stored
+    /// exactly, shows each pixel as the whole picture's file would.
+    StraightImage CutPage(const StraightImage& whole, int density) const;
 
 private:
     struct Tile {
