@@ -71,6 +71,12 @@ GlProgram::GlProgram(const std::shared_ptr<GlTrash>& trash, std::string_view fra
     problem = AttachShader(id, GL_VERTEX_SHADER, std::string(kVertexShader));
     problem += AttachShader(id, GL_FRAGMENT_SHADER, std::string(kFragmentPrelude).append(fragmentSource));
     glLinkProgram(id);
+    // The shaders' own compiled forms are no longer needed once linked, and the driver frees them only as they are
+    // detached.
+    std::array<GLuint, 2> shaders{};
+    GLsizei count = 0;
+    glGetAttachedShaders(id, shaders.size(), &count, shaders.data());
+    for (GLsizei index = 0; index < count; ++index) glDetachShader(id, shaders[index]);
     GLint linked = 0;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (linked) {
