@@ -11,9 +11,11 @@
 #include "desktop/Machine.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Application.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Asset.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/display/WindowDisplay.h"
 #include "game/shell/StartScene.h"
 
@@ -34,6 +36,11 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_ARENA_MAX, 1);
 }
+
+/// The graphics driver takes blocks of memory for a busy frame and frees them after it, and malloc keeps the pages of
+/// what is freed below the top of its heap. Given back every so many frames, a second's worth at the table, the pages
+/// that the busiest frame of one screen took do not stay on under the pictures of the next.
+constexpr int64_t kFramesBetweenReturns = 60;
 
 void PrintComplaint(const LogEntry& entry) {
     if (entry.type != LogType::Info) fmt::print(stderr, "thirteen-tricks: {}\n", Trim(entry.message));
@@ -82,7 +89,15 @@ bool WindowedGame::RunFrame() {
     Runtime& runtime = mHost->GetRuntime();
     runtime.SetPaused(mWindow->IsMinimised());
     if (!runtime.IsPaused()) runtime.Step();
+    ReturnFreedMemoryNowAndThen();
     return true;
+}
+
+void WindowedGame::ReturnFreedMemoryNowAndThen() {
+    const int64_t shown = Rendering::Stats().framesShown;
+    if (shown - mFramesShownAtReturn < kFramesBetweenReturns) return;
+    ReturnFreedMemory();
+    mFramesShownAtReturn = shown;
 }
 
 void WindowedGame::Rest(std::chrono::nanoseconds longest) {

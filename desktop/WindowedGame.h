@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "desktop/GameHost.h"
@@ -29,12 +30,15 @@ public:
 private:
     /// Runs the loading frames, one straight after the other, while the window is being made.
     void LoadUnseen();
+    /// Every so many frames shown, gives the pages of freed memory back to the system.
+    void ReturnFreedMemoryNowAndThen();
 
     std::filesystem::path mDataRoot;
     Engine::DataLock mLock;
     std::shared_ptr<Engine::WindowDisplay> mWindow;
     Engine::Scope mListening;
     std::unique_ptr<GameHost> mHost;
+    int64_t mFramesShownAtReturn = 0;
 };
 
 }  // namespace Desktop

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Environment.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Guarded.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -143,8 +144,10 @@ void Painter::AddView(const Camera& camera, bool intoTexture) {
 void Painter::Seal() {
     mList.Finish();
     if (PictureUser::LetGoOfUnused(mList)) {
-        // The driver's storage of the pictures that go makes room for those that come.
+        // The driver's storage of the pictures that go, and the memory that the last screen's frames took, make room
+        // for the pictures that come.
         if (Display* display = Host().display.get()) display->Gl().EmptyTrash();
+        ReturnFreedMemory();
         Texture::StartHeldPrefetches();
     }
     // Draws again until the denser textures have come.
