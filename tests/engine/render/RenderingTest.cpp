@@ -121,6 +121,28 @@ TEST_F(RenderingTest, ARingThatPulsesOverAStillTableIsPaintedInPartsAsIfWhole) {
     EXPECT_GE(device.GetBackdrops().Copies() - copiesBefore, 4) << "the cloth and the plate come from the backdrop";
 }
 
+TEST_F(RenderingTest, APictureWhosePixelsChangeInPlaceIsPaintedAgainInParts) {
+    Camera::Main()->SetBackground(kBlue.ToColor());
+    Show(Square(kGreen, 400));
+    SpriteRenderer& panel = Show(Square(kWhite, 60), {0.3f, 0.2f, 0});
+    const std::shared_ptr<Texture> pixels = panel.GetSprite()->GetTexture();
+
+    const auto kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    const auto whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    DamageTracker tracker;
+    Painter& painter = PerRun<Painter>();
+    GlDevice& device = Host().display->Gl();
+    for (int frame = 0; frame < 4; ++frame) {
+        // Nothing moves: only what the texture holds tells this frame from the last.
+        const Bitmap stripe = Square(frame % 2 == 0 ? kRed : kBlack, 20);
+        pixels->Update({10 * frame, 20, 20, 20}, stripe.bytes.data(), stripe.width * 4);
+        const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
+        EXPECT_EQ(repaint.whole, frame == 0);
+        painter.PaintScreenInto(*whole);
+        EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << "frame " << frame;
+    }
+}
+
 TEST_F(RenderingTest, StacksThatOnlyTouchShareTheirDrawCalls) {
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (int i = 0; i < 4; ++i) sprites.push_back(Sprite::Create(std::make_shared<Texture>("", Square(kRed))));
