@@ -86,11 +86,7 @@ Image Atlas::ComposePage(int density, const std::function<Image(const Drawing&)>
 
 StraightImage Atlas::CutPage(const std::string& name, const StraightImage& whole, int density) const {
     const Page& page = mPages.at(name);
-    StraightImage cut{page.layout.width * density, page.layout.height * density, {}};
-    cut.rgba.resize(static_cast<size_t>(cut.width) * cut.height * 4);
-    const auto rowAt = [](auto& image, int x, int y) {
-        return image.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * image.width + x) * 4;
-    };
+    StraightImage cut = StraightImage::Clear(page.layout.width * density, page.layout.height * density);
     const int margin = kMargin * density;
     for (size_t place = 0; place < page.sprites.size(); ++place) {
         const size_t index = page.sprites[place];
@@ -98,8 +94,8 @@ StraightImage Atlas::CutPage(const std::string& name, const StraightImage& whole
         const Position to = page.layout.positions[place];
         const int width = mSprites[index].Width() * density + 2 * margin;
         for (int row = 0; row < mSprites[index].Height() * density + 2 * margin; ++row) {
-            const auto source = rowAt(whole, from.x * density - margin, from.y * density - margin + row);
-            std::copy_n(source, width * 4, rowAt(cut, to.x * density - margin, to.y * density - margin + row));
+            std::copy_n(whole.At(from.x * density - margin, from.y * density - margin + row), width * 4,
+                        cut.At(to.x * density - margin, to.y * density - margin + row));
         }
     }
     return cut;

@@ -67,7 +67,7 @@ void ReadRow(const Image& image, int y, size_t channels, Row& row) {
 }
 
 void ReadRow(const StraightImage& image, int y, size_t channels, Row& row) {
-    const std::uint8_t* in = image.rgba.data() + static_cast<size_t>(y) * image.width * 4;
+    const std::uint8_t* in = image.At(0, y);
     std::uint8_t* out = row.data() + channels;
     for (int x = 0; x < image.width; ++x, in += 4, out += channels) std::copy_n(in, channels, out);
 }
@@ -174,6 +174,10 @@ RowReader ReaderOf(const auto& image) {
 }
 
 }  // namespace
+
+StraightImage StraightImage::Clear(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+}
 
 bool StraightImage::IsOpaque() const {
     for (size_t index = 3; index < rgba.size(); index += 4) {

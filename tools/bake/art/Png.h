@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +20,14 @@ struct StraightImage {
     int height = 0;
     std::vector<std::uint8_t> rgba;
 
+    /// A clear image of that size.
+    static StraightImage Clear(int width, int height);
     bool IsOpaque() const;
+    /// Its four bytes, and those of the pixels right of it on its row.
+    std::uint8_t* At(int x, int y) { return rgba.data() + (static_cast<std::ptrdiff_t>(y) * width + x) * 4; }
+    const std::uint8_t* At(int x, int y) const {
+        return rgba.data() + (static_cast<std::ptrdiff_t>(y) * width + x) * 4;
+    }
 };
 
 /// What a decoder makes of EncodePng's bytes for the image.

@@ -76,11 +76,7 @@ std::string TiledPicture::Describe() const {
 }
 
 StraightImage TiledPicture::CutPage(const StraightImage& whole, int density) const {
-    StraightImage page{mPageWidth * density, mPageHeight * density, {}};
-    page.rgba.resize(static_cast<size_t>(page.width) * page.height * 4);
-    const auto pixelAt = [](auto& image, int x, int y) {
-        return image.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * image.width + x) * 4;
-    };
+    StraightImage page = StraightImage::Clear(mPageWidth * density, mPageHeight * density);
     const int ring = kRing * density;
     for (const Tile& tile : mTiles) {
         // Past the picture's edge, its edge pixels repeat, as they do when the whole picture is drawn.
@@ -88,8 +84,7 @@ StraightImage TiledPicture::CutPage(const StraightImage& whole, int density) con
             const int fromY = std::clamp(tile.y * density + y, 0, whole.height - 1);
             for (int x = -ring; x < tile.width * density + ring; ++x) {
                 const int fromX = std::clamp(tile.x * density + x, 0, whole.width - 1);
-                std::copy_n(pixelAt(whole, fromX, fromY), 4,
-                            pixelAt(page, tile.pageX * density + x, tile.pageY * density + y));
+                std::copy_n(whole.At(fromX, fromY), 4, page.At(tile.pageX * density + x, tile.pageY * density + y));
             }
         }
     }
