@@ -15,6 +15,10 @@
 #include "framework/platform/records/EnumNetWorkState.h"
 #include "framework/platform/records/KFPayType.h"
 
+namespace Engine {
+struct LocalUser;
+}
+
 namespace KF {
 
 class FBCData;
@@ -216,6 +220,10 @@ protected:
 
     /// Answers a request that is not passed on to the shell.
     static void RefuseAd(AdsType type, const std::string& placeId, const AdCallback& callback);
+    /// Signs in to the device's game centre, on an iPhone only; a refusal is written at debug level. `onNotStarted`
+    /// hears a request that could not even start.
+    static void SignInOnIphone(std::function<void(const Engine::LocalUser&)> onSignedIn,
+                               const std::function<void()>& onNotStarted);
     /// OnVideoAdReward for a parsed answer: opens the lock and calls whoever asked.
     void AnswerAd(const KFAdData& adData);
     /// Calls whoever is buying the answer's product.

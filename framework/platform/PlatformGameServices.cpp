@@ -81,21 +81,27 @@ void PlatformComponentBase::GetLeaderboardPlayIcon(const std::string& playerId, 
 }
 
 void PlatformComponentBase::LocalUserAuthenticate(std::function<void()> callback) {
+    SignInOnIphone(
+        [callback = std::move(callback)](const LocalUser& user) {
+            KFDebug::LogD("Username: {0}  \nUser ID: {1} \nIsUnderage:  {2}", user.name, user.id, user.underage);
+            if (callback) callback();
+        },
+        [] { KFDebug::LogD("game center Authentication error"); });
+}
+
+void PlatformComponentBase::SignInOnIphone(std::function<void(const LocalUser&)> onSignedIn,
+                                           const std::function<void()>& onNotStarted) {
     if (Device().platform != DevicePlatform::IPhone) return;
 
-    auto onDone = [callback = std::move(callback)](const std::optional<LocalUser>& user) {
-        if (!user) {
-            KFDebug::LogD("game center Authentication failed");
-            return;
-        }
+    auto onDone = [onSignedIn = std::move(onSignedIn)](const std::optional<LocalUser>& user) {
+        if (!user) return KFDebug::LogD("game center Authentication failed");
         KFDebug::LogD("game center Authentication successful");
-        KFDebug::LogD("Username: {0}  \nUser ID: {1} \nIsUnderage:  {2}", user->name, user->id, user->underage);
-        if (callback) callback();
+        onSignedIn(*user);
     };
     try {
         Social::Authenticate(std::move(onDone));
     } catch (const std::exception&) {
-        KFDebug::Error("game center Authentication error");
+        onNotStarted();
     }
 }
 

@@ -230,6 +230,7 @@ void LoadSprite(const std::string& imagePath, PathStyle pathStyle) {
     const auto onLoaded = [imagePath](const std::shared_ptr<Texture>& texture) {
         const std::shared_ptr<Sprite> sprite = Sprite::Create(texture);
         Caches().SpriteDict[imagePath] = sprite;
+        // Each task on its own: those behind a callback that fails are still served.
         ServeQueue(imagePath, [&](const OnImageLoadTask& task) {
             try {
                 ShowSprite(task, sprite);

@@ -50,7 +50,8 @@ void PushPrepareEvent(std::string_view key) {
 void GamePrepareService::ToConnectService(int retry) {
     if (retry == 0) StartConnecting();
 
-    // A probe that outlives its screen is still counted; only the screen's next step is dropped with it.
+    // A probe that outlives its screen is still counted; only the screen's next step is dropped with it, as the veil,
+    // the progress and the next screen may by then be another try's.
     const auto onAnswer = [this, retry, self = Owner(*this), waits = Owner(mWaits)](CallBackStatus status,
                                                                                     const std::any& /*reply*/) {
         const bool succeed = status == CallBackStatus::CALL_SUCCESS;
@@ -90,7 +91,8 @@ void GamePrepareService::ReportProgress(float seconds) {
 
 void GamePrepareService::OnProbeAnswered(bool succeed, int retry) {
     OnConnectFinish(succeed, retry);
-    // The waiting room shows the player's own seat next, long before the others are filled.
+    // The waiting room shows the player's own seat next, and the game fills the seats only at the match: the seat would
+    // be blank, or keep the name from before a change of name.
     GameService::Instance().CurGame().InitOwnSeat();
     PushPrepareEvent(Notification::GP_ConnectServiceSuccess);
     CloseVeil();

@@ -1,7 +1,9 @@
 #include "game/platform/PlatformComponent.h"
 
 #include "app/setting/SettingComponent.h"
+#include "engine/core/Social.h"
 #include "framework/core/GameEntryBase.h"
+#include "framework/core/KFDebug.h"
 #include "framework/core/KFNotification.h"
 #include "framework/core/data/KFDictionaryData.h"
 #include "framework/core/time/KFTimeUtils.h"
@@ -22,6 +24,16 @@ void PlatformComponent::Vibrate(int time) {
 void PlatformComponent::RecoveryCheckNetWork() {
     PlatformComponentBase::RecoveryCheckNetWork();
     KFNotification::Push(this, Notification::EventId_Game, Notification::RecoveryCheckNetWork);
+}
+
+void PlatformComponent::LocalUserAuthenticate(std::function<void()> callback) {
+    SignInOnIphone(
+        [callback = std::move(callback)](const Engine::LocalUser& user) {
+            KFDebug::LogD("Username: {0}\nUser ID: {1}\nIsUnderage: {2}", user.name, user.id,
+                          user.underage ? "True" : "False");
+            if (callback) callback();
+        },
+        [] { KFDebug::Error("game center Authentication error"); });
 }
 
 bool PlatformComponent::CheckRomHadAutoStart() {

@@ -35,6 +35,8 @@ public:
     void SubscribeState(const std::string& sku);
 
     void SubmitScore(int /*type*/, int64_t /*score*/, const std::string& /*leaderBoardId*/) override {}
+    /// As the base, but a sign-in that can not even start is an error here.
+    void LocalUserAuthenticate(std::function<void()> callback) override;
 
     void FireBaseRemoteConfigData(const std::string& dataStr) override;
     /// Runs DoInitFirebase as soon as the preload has ended.

@@ -100,9 +100,20 @@ TEST_F(SettingsTest, AnAdThatNeverAnswersHoldsTheButtonsForTwoSeconds) {
     Tap("ConfirmForm/BtnOkay");
     EXPECT_THAT(TakeAnalytics(), testing::IsSupersetOf({"quit_confirm", "challenge_quit_confirm"}));
     EXPECT_TRUE(IsOpen("HomeForm"));
+}
 
+TEST_F(SettingsTest, ARetryAdAnsweredOnlyInTheNextGameLeavesThatGameAlone) {
+    OpenAtTable(GameService::DailyChallengeId);
+    Do("ads silent");
+    Tap("GameSettingForm/BtnRetryChallenge");
+    Wait(2.1);
+    Tap("GameSettingForm/BtnHome");
+    Tap("ConfirmForm/BtnOkay");
+    StartLocalGame();
+    const Json hand = OwnHand();
     FinishAd(AdId::kChallengeRetry);
-    EXPECT_THAT(TakeAnalytics(), testing::Not(Contains("challenge_restart"))) << "the game has been left";
+    Wait(1);
+    EXPECT_EQ(OwnHand(), hand) << "the game begun since was dealt again";
 }
 
 }  // namespace

@@ -160,6 +160,20 @@ TEST_F(ShopTest, AVisitIsReportedStepByStep) {
     tapAndExpect("ShopForm/BtnClose", {"use_card_302"});
 }
 
+TEST_F(ShopTest, TheGoldConfirmationShowsTheIconAndThePriceOfTheRow) {
+    Start();
+    PlayerService::Instance().Data.SetGold(50000);
+    OpenPlainShop();
+    using Row = std::tuple<int, std::string, std::string>;
+    for (const auto& [tab, icon, price] : {Row(4, "table_2", "30K"), Row(3, "back_2", "20K")}) {
+        Tap(fmt::format("ShopForm/Tab{}", tab));
+        Tap("ShopForm/1/BtnGoldBuy");
+        EXPECT_EQ(NodeAt("ShopConfirmForm/ItemIcon")["sprite"], icon);
+        EXPECT_EQ(TextOf("ShopConfirmForm/BtnBuy"), price);
+        Tap("ShopConfirmForm/BtnCloseConfim");
+    }
+}
+
 TEST_F(ShopTest, ACancelledPurchaseAndASkippedAdChangeNothing) {
     Start();
     Do("store cancel");

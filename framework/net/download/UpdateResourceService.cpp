@@ -38,6 +38,8 @@ void UpdateResourceService::UpdateResources(const std::string& resourceGroupName
         return KFDebug::LogD("{0} 在下载队列中", resourceGroupName);
     }
     mUpdateGroupData.push_back(resourceGroupName);
+    // A group runs for as long as it is named, first in the queue or not: one whose retries ran out has left the queue,
+    // emptied or not, but keeps its name until the updater ends it.
     if (!mCurUpdateGroupName.empty()) return;
     KFDebug::LogD("{0} 进入下载队列", mUpdateGroupData.front());
     StartFirstGroup();

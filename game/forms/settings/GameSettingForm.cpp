@@ -99,10 +99,10 @@ void GameSettingForm::OnBtnRetry() {
     SoundExtension::PlaySound(SoundId::kClick);
     Report(StatId::kRestartClick);
     Report(StatId::kRestartConfirm);
-    // A watched ad still counts when this form has closed meanwhile, but not once the player has left the game.
+    // A watched ad still counts when this form has closed meanwhile, but it must not restart a game begun since.
     const Handle<GameBase> game = GameService::Instance().CurGame();
     ShowRewardedAd(AdId::kChallengeRetry, this, AdLock, [form = Handle(this), game] {
-        if (!form || !game || !IsAtTable()) return;
+        if (!form || !game) return;
         if (IsChallenge()) Report(StatId::kChallengeRestart);
         form->OnRestart(true);
     });

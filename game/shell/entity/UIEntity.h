@@ -17,7 +17,8 @@ public:
     Engine::Handle<AttachEntityUI> Parent;
 };
 
-/// An entity that puts itself inside a form, and lifts its canvases and particles into that form's sorting band.
+/// An entity that puts itself inside a form, and lifts its canvases and renderers of every kind into that form's
+/// sorting band: one left at its own order would be drawn under the form.
 class UIEntity : public Entity {
 public:
     /// Leaves the form and hides.

@@ -28,7 +28,10 @@ TEST_F(PlatformDeviceTest, AnIpadIsKnownByTheStartOfItsModel) {
     }
 }
 
-TEST_F(PlatformDeviceTest, OnlyASuccessfulSignInOnAnIphoneCallsBack) {
+TEST_F(PlatformDeviceTest, OnlyASuccessfulSignInOnAnIphoneCallsBackAndNoFailureIsAnError) {
+    std::vector<std::pair<LogType, std::string>> lines;
+    Log::Received().Connect(mOwner, [&](const LogEntry& entry) { lines.emplace_back(entry.type, entry.message); });
+    Platform().IsDebug = true;
     int signIns = 0;
     const auto signIn = [&] { Platform().LocalUserAuthenticate([&] { ++signIns; }); };
     Host().device.platform = DevicePlatform::IPhone;
@@ -36,7 +39,10 @@ TEST_F(PlatformDeviceTest, OnlyASuccessfulSignInOnAnIphoneCallsBack) {
     Social::SetAuthenticator([](const Social::SignedIn&) { throw std::runtime_error("no service"); });
     signIn();
     EXPECT_EQ(signIns, 0);
-    ExpectLogged("game center Authentication error");
+    using testing::HasSubstr;
+    using testing::Pair;
+    EXPECT_THAT(lines, testing::ElementsAre(Pair(LogType::Info, HasSubstr("game center Authentication failed")),
+                                            Pair(LogType::Info, HasSubstr("game center Authentication error"))));
 
     Social::SetAuthenticator([](const Social::SignedIn& onDone) { onDone(LocalUser{"Ann", "1"}); });
     signIn();

@@ -91,13 +91,16 @@ TEST_F(UIUtilsTest, FailuresAreLoggedAndAFailedLoadIsNotRepeated) {
     EXPECT_TRUE(image.IsEnabled());
     EXPECT_EQ(image.GetSprite(), Sprite::Find("Guide/arrow"));
 
+    // Whoever waits behind a callback that fails is still served, or it would wait for ever.
     auto& other = Make<Image>();
+    int othersServed = 0;
     UIUtils::ReplaceUIImage(image, "Loading", false, UIUtils::PathStyle::Texture,
                             [](const auto&) { throw std::runtime_error("boom"); });
-    UIUtils::ReplaceUIImage(other, "Loading", false, UIUtils::PathStyle::Texture);
+    UIUtils::ReplaceUIImage(other, "Loading", false, UIUtils::PathStyle::Texture, [&](const auto&) { ++othersServed; });
     Step();
     ExpectLogged("UpdataImageError = boom");
     EXPECT_TRUE(other.GetSprite() && other.IsEnabled());
+    EXPECT_EQ(othersServed, 1);
 }
 
 TEST_F(UIUtilsTest, ListsOfNodesComeFromTheLayout) {

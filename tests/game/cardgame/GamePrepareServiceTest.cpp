@@ -23,9 +23,11 @@ public:
     void Start(std::shared_ptr<Engine::HttpExchange> exchange) override { mExchanges.push_back(std::move(exchange)); }
     void Cancel(std::shared_ptr<Engine::HttpExchange> /*exchange*/) override {}
 
-    void Answer(const std::string& error) {
+    /// The oldest ones, as many as are asked for.
+    void Answer(const std::string& error, size_t count = SIZE_MAX) {
         for (const auto& exchange : mExchanges) {
             if (exchange->done) continue;
+            if (count-- == 0) return;
             exchange->error = error;
             exchange->reply = "<html/>";
             exchange->done = true;
@@ -99,6 +101,28 @@ TEST_F(GamePrepareServiceTest, AProbeAnsweredAfterTheGameWasLeftIsStillCounted) 
     Wait(0.1);
     EXPECT_THAT(TakeEvents("retry"), ElementsAre("connect_failure", "connect_result_total 2", "connect_result 2"));
     EXPECT_EQ(mViews->Count(Key::GP_ConnectServiceSuccess), 0) << "nobody waits for the next step";
+}
+
+TEST_F(GamePrepareServiceTest, AProbeOfAWaitingRoomThatWasLeftDoesNotEndTheTryOfTheNextOne) {
+    using ::testing::Contains;
+    GamePrepareService& prepare = GamePrepareService::Instance();
+    prepare.ToConnectService(0);
+    Step(2);
+    GoHome();
+    EnterRoom(kOnlineRoom);
+    prepare.ToConnectService(0);
+    Step(2);
+    TakeEvents("");
+    mNetwork->Answer("", 1);
+    Wait(1.5);
+    EXPECT_TRUE(Ui().IsOpenOrLoading(UIFormId::ConnectingForm)) << "the veil of the try under way is up";
+    EXPECT_EQ(mViews->Count(Key::GP_ConnectServiceSuccess), 0);
+    EXPECT_THAT(TakeEvents("time"), Contains("connect_progress 1")) << "the try under way is still counted";
+
+    mNetwork->Answer("");
+    Wait(0.1);
+    EXPECT_FALSE(Ui().IsOpenOrLoading(UIFormId::ConnectingForm));
+    EXPECT_EQ(mViews->Count(Key::GP_ConnectServiceSuccess), 1);
 }
 
 TEST_F(GamePrepareServiceTest, TheVeilClosesHoweverTheWaitsOverlap) {

@@ -1,3 +1,4 @@
+#include "engine/core/Social.h"
 #include "framework/platform/records/KFAdData.h"
 #include "tests/game/services/ServicesTest.h"
 
@@ -5,7 +6,9 @@ namespace KF::Main {
 namespace {
 
 using namespace std::chrono_literals;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 using GamePlatformTest = Testing::ServicesTest;
@@ -69,6 +72,24 @@ TEST_F(GamePlatformTest, TheVibrationSettingMeansOff) {
     Settings().SetBool("Setting.Vibrate", true);
     Platform().Vibrate(200);
     EXPECT_THAT(TakeCalls("vibrate"), ElementsAre("100"));
+}
+
+TEST_F(GamePlatformTest, ASignInThatCanNotStartIsAnErrorAndASuccessfulOneNamesThePlayer) {
+    Engine::Host().device.platform = Engine::DevicePlatform::IPhone;
+    int signIns = 0;
+    Engine::Social::SetAuthenticator([](const Engine::Social::SignedIn&) { throw std::runtime_error("no service"); });
+    Platform().LocalUserAuthenticate([&] { ++signIns; });
+    ExpectLogged("game center Authentication error");
+
+    std::vector<std::string> lines;
+    Engine::Log::Received().Connect(mOwner, [&](const Engine::LogEntry& entry) { lines.push_back(entry.message); });
+    Platform().IsDebug = true;
+    Engine::Social::SetAuthenticator([](const Engine::Social::SignedIn& onDone) {
+        onDone(Engine::LocalUser{"Ann", "1", true});
+    });
+    Platform().LocalUserAuthenticate([&] { ++signIns; });
+    EXPECT_EQ(signIns, 1);
+    EXPECT_THAT(lines, Contains(HasSubstr("Username: Ann\nUser ID: 1\nIsUnderage: True")));
 }
 
 }  // namespace
