@@ -1,15 +1,19 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <png.h>
+// After <cstdio>, which it counts on.
+#include <jpeglib.h>
 
 #include "engine/core/LateLibrary.h"
 #include "engine/io/Asset.h"
@@ -21,23 +25,23 @@ namespace {
     throw AssetError(fmt::format("The picture is damaged: {}.", problem));
 }
 
-void CheckSize(int64_t width, int64_t height) {
-    if (std::max(width, height) > Bitmap::kMaxSide) {
+void CheckSize(int64_t width, int64_t height, int maxSide) {
+    if (std::max(width, height) > maxSide) {
         throw AssetError(fmt::format("The picture is too large: {}x{}.", width, height));
     }
 }
 
-Bitmap BitmapToDecodeInto(int64_t width, int64_t height) {
-    CheckSize(width, height);
+Bitmap BitmapToDecodeInto(int64_t width, int64_t height, int maxSide) {
+    CheckSize(width, height, maxSide);
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 /// Straight through libpng, which then neither prints its complaints nor needs a second copy of the pixels.
-Bitmap DecodePng(std::string_view encoded) {
+Bitmap DecodePng(std::string_view encoded, int maxSide) {
     png_image image{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&image, png_image_free);
     if (!png_image_begin_read_from_memory(&image, encoded.data(), encoded.size())) FailOnPicture(image.message);
-    Bitmap bitmap = BitmapToDecodeInto(image.width, image.height);
+    Bitmap bitmap = BitmapToDecodeInto(image.width, image.height, maxSide);
     image.format = PNG_FORMAT_RGBA;
     if (!png_image_finish_read(&image, nullptr, bitmap.bytes.data(), 0, nullptr)) FailOnPicture(image.message);
     return bitmap;
@@ -108,21 +112,94 @@ private:
     const char* mProblem = "libpng could not start";
 };
 
-/// Only downloaded pictures are JPEG, and the library brings half a dozen others, so it is loaded for the first one.
-struct ImageLibrary {
-    ENGINE_LATE_FUNCTION("libSDL2_image-2.0.so.0", LoadRW, IMG_Load_RW);
+/// Only downloaded pictures are JPEG, so the library is loaded for the first one.
+struct JpegLibrary {
+    ENGINE_LATE_FUNCTION("libjpeg.so.62", StandardErrors, jpeg_std_error);
+    ENGINE_LATE_FUNCTION("libjpeg.so.62", Create, jpeg_CreateDecompress);
+    ENGINE_LATE_FUNCTION("libjpeg.so.62", ReadFromMemory, jpeg_mem_src);
+    ENGINE_LATE_FUNCTION("libjpeg.so.62", ReadHeader, jpeg_read_header);
+    ENGINE_LATE_FUNCTION("libjpeg.so.62", Start, jpeg_start_decompress);
+    ENGINE_LATE_FUNCTION("libjpeg.so.62", ReadRows, jpeg_read_scanlines);
+    ENGINE_LATE_FUNCTION("libjpeg.so.62", Destroy, jpeg_destroy_decompress);
+
+    static const JpegLibrary& Get() {
+        static const JpegLibrary library;
+        return library;
+    }
 };
 
-Bitmap DecodeJpeg(std::string_view encoded) {
-    static const ImageLibrary kLibrary;
-    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(kLibrary.LoadRW(stream, 1), SDL_FreeSurface);
-    if (!surface) FailOnPicture(SDL_GetError());
-    Bitmap bitmap = BitmapToDecodeInto(surface->w, surface->h);
-    if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), bitmap.width * 4) != 0) {
-        FailOnPicture(SDL_GetError());
+/// libjpeg's own interface, which reads the frame header before it makes room for a pixel, and then decodes straight
+/// into the bitmap. Its failures jump back to where the call began; its warnings, as of a file cut off, are ignored,
+/// and what is missing comes grey.
+class JpegReader {
+public:
+    explicit JpegReader(std::string_view encoded) : mRest(encoded) {
+        mInfo.err = mLibrary.StandardErrors(&mFailure.errors);
+        mFailure.errors.error_exit = &JpegReader::Fail;
+        mFailure.errors.output_message = &JpegReader::Ignore;
     }
+    ~JpegReader() {
+        if (mIsCreated) mLibrary.Destroy(&mInfo);
+    }
+    JpegReader(const JpegReader&) = delete;
+    JpegReader& operator=(const JpegReader&) = delete;
+
+    /// False when the file is damaged. Otherwise gives its size.
+    bool ReadHead() {
+        if (setjmp(mFailure.jump)) return false;
+        mLibrary.Create(&mInfo, JPEG_LIB_VERSION, sizeof(mInfo));
+        mIsCreated = true;
+        mLibrary.ReadFromMemory(&mInfo, reinterpret_cast<const unsigned char*>(mRest.data()), mRest.size());
+        mLibrary.ReadHeader(&mInfo, TRUE);
+        width = mInfo.image_width;
+        height = mInfo.image_height;
+        return true;
+    }
+
+    /// Into a bitmap of the size that ReadHead gave.
+    bool ReadPixels(Bitmap& bitmap) {
+        if (setjmp(mFailure.jump)) return false;
+        mInfo.out_color_space = JCS_EXT_RGBA;
+        mLibrary.Start(&mInfo);
+        while (mInfo.output_scanline < mInfo.output_height) {
+            JSAMPROW row = bitmap.Row(static_cast<int>(mInfo.output_scanline));
+            mLibrary.ReadRows(&mInfo, &row, 1);
+        }
+        return true;
+    }
+
+    const char* Problem() const { return mFailure.problem.data(); }
+
+    int64_t width = 0;
+    int64_t height = 0;
+
+private:
+    /// The manager comes first, so that libjpeg's pointer to it points to the whole.
+    struct Failure {
+        jpeg_error_mgr errors{};
+        std::jmp_buf jump{};
+        std::array<char, JMSG_LENGTH_MAX> problem{};
+    };
+
+    static void Fail(j_common_ptr info) {
+        auto& failure = *reinterpret_cast<Failure*>(info->err);
+        failure.errors.format_message(info, failure.problem.data());
+        std::longjmp(failure.jump, 1);
+    }
+    static void Ignore(j_common_ptr /*info*/) {}
+
+    const JpegLibrary& mLibrary = JpegLibrary::Get();
+    std::string_view mRest;
+    jpeg_decompress_struct mInfo{};
+    Failure mFailure;
+    bool mIsCreated = false;
+};
+
+Bitmap DecodeJpeg(std::string_view encoded, int maxSide) {
+    JpegReader reader(encoded);
+    if (!reader.ReadHead()) FailOnPicture(reader.Problem());
+    Bitmap bitmap = BitmapToDecodeInto(reader.width, reader.height, maxSide);
+    if (!reader.ReadPixels(bitmap)) FailOnPicture(reader.Problem());
     return bitmap;
 }
 
@@ -151,9 +228,9 @@ Bitmap::Bitmap(int width, int height, PixelFormat format)
       format(format),
       bytes(static_cast<size_t>(this->width) * this->height * BytesPerPixel()) {}
 
-Bitmap Bitmap::Decode(std::string_view encoded) {
-    if (encoded.starts_with("\x89PNG")) return DecodePng(encoded);
-    if (encoded.starts_with("\xFF\xD8\xFF")) return DecodeJpeg(encoded);
+Bitmap Bitmap::Decode(std::string_view encoded, int maxSide) {
+    if (encoded.starts_with("\x89PNG")) return DecodePng(encoded, maxSide);
+    if (encoded.starts_with("\xFF\xD8\xFF")) return DecodeJpeg(encoded, maxSide);
     FailOnPicture("it is neither PNG nor JPEG");
 }
 
@@ -168,7 +245,7 @@ bool Bitmap::DecodePngInBands(std::string_view encoded, int rowsInBand,
     PngRowReader reader(encoded);
     if (!reader.ReadHead()) FailOnPicture(reader.Problem());
     if (!reader.isPlain) return false;
-    CheckSize(reader.width, reader.height);
+    CheckSize(reader.width, reader.height, kMaxSide);
     const auto height = static_cast<int>(reader.height);
     for (int top = 0; top < height; top += rowsInBand) {
         Bitmap band(static_cast<int>(reader.width), std::min(rowsInBand, height - top));

@@ -31,7 +31,11 @@ enum class PixelFormat {
 
 /// Pixels in memory, top row first and without gaps. Safe to use on any thread.
 struct Bitmap {
+    /// Of the packaged art.
     static constexpr int kMaxSide = 8192;
+    /// Of a picture that comes from outside the package, as a head from the web: more than any screen of the game
+    /// shows of one.
+    static constexpr int kMaxOutsideSide = 2048;
 
     int width = 0;
     int height = 0;
@@ -42,8 +46,9 @@ struct Bitmap {
     /// Transparent.
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgba);
 
-    /// From a PNG or JPEG file's content. Throws an AssetError when it is damaged or larger than kMaxSide.
-    static Bitmap Decode(std::string_view encoded);
+    /// From a PNG or JPEG file's content. Throws an AssetError when it is damaged, or when its header gives a side
+    /// longer than `maxSide`, before room is made for its pixels.
+    static Bitmap Decode(std::string_view encoded, int maxSide = kMaxSide);
     static Bitmap DecodeFile(const std::filesystem::path& file);
     /// Hands over a PNG file's rows a band at a time, each decoded after the one before it has been taken, so that
     /// the whole picture is never in memory at once: the same pixels as Decode gives. Only a plain file of 8-bit RGB or

@@ -1,3 +1,7 @@
+#include <future>
+
+#include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
@@ -10,6 +14,11 @@ using namespace Engine;
 
 namespace {
 
+/// On a worker. A picture larger than any screen shows is refused by its header alone.
+Bitmap DecodeDownloadedPicture(std::string encoded) {
+    return Bitmap::Decode(encoded, Bitmap::kMaxOutsideSide);
+}
+
 /// One picture on its way from the web.
 struct NetImageRequest {
     int number = 0;
@@ -17,6 +26,7 @@ struct NetImageRequest {
     std::function<void()> onFail;
     std::function<void(ImageRef)> showDefault;
     bool isCenterPivot = false;
+    std::string url;
 
     /// Null when the image has gone, or has asked for another picture since.
     ImageRef TakeImage() const {
@@ -29,11 +39,13 @@ struct NetImageRequest {
         if (const ImageRef image = TakeImage(); image && showDefault) showDefault(image);
     }
 
-    void Receive(std::string_view bytes) const {
+    void Show(std::future<Bitmap>& decoding) const {
         std::shared_ptr<Sprite> sprite;
         try {
-            sprite = Sprite::Create(Texture::Decode(bytes), Vec2(isCenterPivot ? 0.5f : 0));
-        } catch (const AssetError&) {
+            sprite = Sprite::Create(std::make_shared<Texture>(std::string(), decoding.get()),
+                                    Vec2(isCenterPivot ? 0.5f : 0));
+        } catch (const std::runtime_error& error) {
+            Log::Warning("The picture '{}' can not be used: {}", url, error.what());
             return Fail();
         }
         if (const ImageRef image = TakeImage()) {
@@ -44,6 +56,13 @@ struct NetImageRequest {
     }
 };
 
+/// The picture is decoded on a worker, and shown in the first frame after it is done: no frame waits for it.
+Routine ShowWhenDecoded(NetImageRequest request, std::string encoded) {
+    auto decoding = std::async(std::launch::async, &DecodeDownloadedPicture, std::move(encoded));
+    while (!HasFinished(decoding)) co_await NextFrame();
+    request.Show(decoding);
+}
+
 void DownloadImage(const std::string& url, ImageRef image, NetImageRequest request) {
     UIAssetCaches& caches = UIAssetCaches::Current();
     request.number = ++caches.lastNetRequest;
@@ -53,8 +72,11 @@ void DownloadImage(const std::string& url, ImageRef image, NetImageRequest reque
         caches.netRequests[request.number] = image;
     }
     if (url.empty()) return request.Fail();
-    NetService::Instance().CustomRequest({url, [request](const auto& reply) { request.Receive(reply.ResponseBytes); },
-                                          [request](const auto&) { request.Fail(); }});
+    request.url = url;
+    const auto receive = [request](const auto& reply) {
+        StartRoutine(UIAssetCaches::Current().loads, ShowWhenDecoded(request, reply.ResponseBytes));
+    };
+    NetService::Instance().CustomRequest({url, receive, [request](const auto&) { request.Fail(); }});
 }
 
 }  // namespace

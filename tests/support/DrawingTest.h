@@ -18,6 +18,13 @@ constexpr Engine::Color32 kBlue{0, 0, 255};
 /// Allows for the driver's rounding.
 ::testing::Matcher<Engine::Color32> LooksLike(Engine::Color32 color);
 
+/// An 8x8 JPEG file of the red suits' colour, #D81E34.
+std::string RedJpeg();
+/// Small files whose headers claim a picture of that size, and what follows is far too short for it: a JPEG of 543
+/// bytes and a PNG of about seventy.
+std::string JpegClaiming(int width, int height);
+std::string PngClaiming(int width, int height);
+
 /// An engine with an offscreen display and a main camera, which shows 100 pixels to a unit on black.
 class DrawingTest : public EngineTest {
 protected:

@@ -35,12 +35,13 @@ int32_t HashOfImageUrl(const std::string& url) {
     return static_cast<int32_t>(sums[0] + sums[1] * 1566083941U);
 }
 
+/// A picture larger than any screen shows is refused by its header alone.
 Bitmap ReadCachedPicture(const std::filesystem::path& file) {
-    return Bitmap::Decode(Files::ReadResolved(file));
+    return Bitmap::Decode(Files::ReadResolved(file), Bitmap::kMaxOutsideSide);
 }
 
 Bitmap DecodeAndCachePicture(const std::string& encoded, const SafeFile& file) {
-    Bitmap picture = Bitmap::Decode(encoded);
+    Bitmap picture = Bitmap::Decode(encoded, Bitmap::kMaxOutsideSide);
     try {
         file.Replace(picture.EncodePng());
     } catch (const FileError&) {

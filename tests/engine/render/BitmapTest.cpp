@@ -67,5 +67,11 @@ TEST(BitmapTest, OnlyAPlainPngIsDecodedInBandsAndADamagedOneFails) {
     EXPECT_THROW(Bitmap::DecodePngInBands(cut, 4, [](int, Bitmap) {}), AssetError);
 }
 
+TEST(BitmapTest, OnlyThePackagedArtMayBeLargerThanAPictureFromOutside) {
+    const std::string wide = Bitmap(Bitmap::kMaxOutsideSide + 1, 1).EncodePng();
+    EXPECT_EQ(Bitmap::Decode(wide).width, Bitmap::kMaxOutsideSide + 1);
+    EXPECT_THROW(Bitmap::Decode(wide, Bitmap::kMaxOutsideSide), AssetError);
+}
+
 }  // namespace
 }  // namespace Testing

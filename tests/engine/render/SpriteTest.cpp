@@ -89,16 +89,7 @@ TEST_F(SpriteTest, MissingAndDamagedFilesAreNamedWithoutDrawing) {
 }
 
 TEST_F(SpriteTest, ADownloadedJpegIsDecodedAndADamagedOneIsRefused) {
-    // An 8x8 picture of the red suits' colour, #D81E34.
-    const std::string hex =
-        "ffd8ffe000104a46494600010100000100010000ffdb0043000302020302020303030304030304050805050404050a070706"
-        "080c0a0c0c0b0a0b0b0d0e12100d0e110e0b0b1016101113141515150c0f171816141812141514ffdb004301030404050405"
-        "09050509140d0b0d141414141414141414141414141414141414141414141414141414141414141414141414141414141414"
-        "1414141414141414ffc00011080008000803011100021101031101ffc40014000100000000000000000000000000000007ff"
-        "c40014100100000000000000000000000000000000ffc4001501010100000000000000000000000000000608ffc400141101"
-        "00000000000000000000000000000000ffda000c03010002110311003f00140a5e6fffd9";
-    std::string jpeg;
-    for (size_t at = 0; at < hex.size(); at += 2) jpeg += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    const std::string jpeg = Testing::RedJpeg();
     const Bitmap picture = Bitmap::Decode(jpeg);
     ASSERT_EQ(picture.width, 8);
     const Color32 middle = picture.At(4, 4);

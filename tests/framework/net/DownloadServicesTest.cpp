@@ -10,9 +10,11 @@
 #include "framework/net/download/AsyncImageDownload.h"
 #include "framework/net/download/DownloadService.h"
 #include "framework/net/download/UpdateResourceService.h"
+#include "tests/support/DrawingTest.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/Online.h"
 #include "tests/support/UpdateSite.h"
+#include "tools/bench/Allocations.h"
 
 namespace KF {
 namespace {
@@ -175,6 +177,17 @@ TEST_F(AsyncImageDownloadTest, FillingTheCacheFetchesAPictureWhoseFileIsGone) {
     StepUntil([] { return Engine::LiveRoutineCount() == 0; });
     EXPECT_TRUE(Engine::Files::Exists(cached));
     EXPECT_EQ(mServer.Requests().size(), 2U);
+}
+
+TEST_F(AsyncImageDownloadTest, APictureThatClaimsAHugeSizeIsRefusedBeforeItsPixelsAreMade) {
+    mServer.Answer("/huge.jpg", {Testing::JpegClaiming(65500, 65500)});
+    Bench::ForgetLargestBlock();
+    const Engine::Image& image = Show("/huge.jpg");
+    StepUntil([] { return Engine::LiveRoutineCount() == 0; });
+    EXPECT_EQ(image.GetSprite(), AsyncImageDownload::GetInstance().placeholder);
+    EXPECT_LT(Bench::LargestBlock(), size_t{65500} * 65500);
+    EXPECT_FALSE(Engine::Files::Exists(AsyncImageDownload::CachePath(mServer.Url("/huge.jpg"))));
+    ExpectLogged(fmt::format("The picture '{}' can not be used: The picture is too large", mServer.Url("/huge.jpg")));
 }
 
 Engine::Routine CountSharedWaits(int* count) {

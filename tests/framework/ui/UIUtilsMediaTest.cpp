@@ -20,6 +20,7 @@
 #include "tests/support/DrawingTest.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/Online.h"
+#include "tools/bench/Allocations.h"
 
 namespace KF {
 
@@ -108,11 +109,48 @@ TEST_F(UIUtilsMediaTest, ADownloadShowsItsPictureOrElseTheDefault) {
     StepUntil([&] { return Red().IsEnabled(); });
     EXPECT_EQ(Red().GetSprite()->Size(), Vec2(6, 4));
     EXPECT_EQ(std::exchange(heard, {}), "failed failed failed ok ");
+    ExpectLogged(fmt::format("The picture '{}' can not be used", mServer.Url("/damaged")));
 
     fetch(mServer.Url("/good"));
     UIUtils::ReplaceImageInAtlas(Red(), "Guide/finger");
     StepUntil([&] { return !heard.empty(); });
     EXPECT_EQ(Red().GetSprite(), Sprite::Find("Guide/finger"));
+}
+
+TEST_F(UIUtilsMediaTest, ADownloadThatClaimsAHugePictureIsRefusedBeforeItsPixelsAreMade) {
+    const struct {
+        std::string path;
+        std::string bytes;
+        size_t pixels;
+    } claims[] = {{"/huge.jpg", Testing::JpegClaiming(65500, 65500), size_t{65500} * 65500},
+                  {"/large.jpg", Testing::JpegClaiming(3000, 3000), size_t{3000} * 3000},
+                  {"/huge.png", Testing::PngClaiming(100000, 100000), size_t{100000} * 100000},
+                  {"/large.png", Testing::PngClaiming(8000, 8000), size_t{8000} * 8000}};
+    for (const auto& claim : claims) {
+        mServer.Answer(claim.path, {claim.bytes});
+        Red().SetSprite(nullptr);
+        Bench::ForgetLargestBlock();
+        UIUtils::GetNetImage(mServer.Url(claim.path), Red(), "Guide", "arrow", {}, {}, "UI", false);
+        StepUntil([&] { return Red().IsEnabled(); });
+        EXPECT_EQ(Red().GetSprite(), Sprite::Find("Guide/arrow")) << claim.path;
+        EXPECT_LT(Bench::LargestBlock(), claim.pixels) << claim.path;
+        ExpectLogged(
+            fmt::format("The picture '{}' can not be used: The picture is too large", mServer.Url(claim.path)));
+    }
+}
+
+TEST_F(UIUtilsMediaTest, ADownloadedPictureIsDecodedOnAnotherThreadThanTheFrames) {
+    constexpr int kSide = 1024;
+    mServer.Answer("/head.png", {Bitmap(kSide, kSide).EncodePng()});
+    // Never drawn, so that nothing but the decoding needs its pixels.
+    auto& head = Node::Create("Head").AddComponent<Image>();
+    Bench::ForgetLargestBlock();
+    UIUtils::GetNetImage(mServer.Url("/head.png"), head, {}, {}, false);
+    StepUntil([&] { return head.IsEnabled(); });
+    ASSERT_EQ(head.GetSprite()->Size(), Vec2(kSide));
+    const size_t pixelBytes = size_t{kSide} * kSide * 4;
+    EXPECT_GE(Bench::LargestBlock(), pixelBytes);
+    EXPECT_LT(Bench::LargestBlockOfThisThread(), pixelBytes);
 }
 
 TEST_F(UIUtilsMediaTest, ScreenshotsAreSavedUnderTheirNames) {

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/input/Input.h"
 #include "game/shell/StartScene.h"
+#include "game/shell/UiManager.h"
 #include "tools/drive/CommandError.h"
 #include "tools/drive/Inspector.h"
 #include "tools/drive/StandIn.h"
@@ -52,10 +53,13 @@ void MeteredGame::RunFrame() {
     mManualClock->Advance(ManualClock::kFrame);
     const auto ownTime = [] { return CpuTime::OfThread() - Rendering::Stats().driverTime; };
     const auto start = ownTime();
+    const auto wallStart = std::chrono::steady_clock::now();
     if (!mGame.RunFrame()) throw std::runtime_error("the game has ended");
     const double milliseconds = std::chrono::duration<double, std::milli>(ownTime() - start).count();
-    if (milliseconds >= kNotableMilliseconds)
-        mFrames.push_back({milliseconds, Time::UnscaledNow(), NamesOfOpenForms()});
+    const double wallMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    if (std::max(milliseconds, wallMilliseconds) >= kNotableMilliseconds)
+        mFrames.push_back({milliseconds, wallMilliseconds, Time::UnscaledNow(), NamesOfOpenForms()});
 }
 
 void MeteredGame::RunUntil(const std::function<bool()>& isDone, const std::function<void()>& step) {
@@ -110,6 +114,12 @@ void MeteredGame::WaitForTurn() {
 void MeteredGame::GoHome() {
     const auto isHome = [] { return IsFormOpen("HomeForm") && !Drive::StandIn::NextTapHome(); };
     RunUntil(isHome, [this] { TryTap(Drive::StandIn::NextTapHome()); });
+}
+
+void MeteredGame::Open(KF::Main::UIFormId form, std::any userData) {
+    if (!KF::Main::UiManager::Instance().OpenForm(form, std::move(userData)))
+        throw std::runtime_error("the form was not opened");
+    RunFrame();
 }
 
 }  // namespace Bench

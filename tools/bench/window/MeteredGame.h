@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "desktop/WindowedGame.h"
+#include "game/shell/UIFormId.h"
 
 namespace Bench {
 
@@ -22,6 +24,8 @@ public:
     struct Frame {
         /// The main thread's processor time, without the graphics driver's.
         double ownMilliseconds = 0;
+        /// On the wall clock, whatever the main thread was waiting for.
+        double wallMilliseconds = 0;
         double atSeconds = 0;
         /// The forms that were open after it.
         std::string forms;
@@ -40,6 +44,8 @@ public:
     void WaitForTurn();
     /// From the reward of a finished game.
     void GoHome();
+    /// As a screen of the game would open it.
+    void Open(KF::Main::UIFormId form, std::any userData);
 
     /// Those of a millisecond and more since the home screen was reached, at the unbraked pace only.
     const std::vector<Frame>& Frames() const { return mFrames; }

@@ -1,5 +1,5 @@
 // Takes one measurement of the game in its window, in a process of its own:
-// metered-game start|game|idle|dialog [OPTIONS].
+// metered-game start|game|idle|dialog|levelup [OPTIONS].
 
 #include <functional>
 
@@ -8,9 +8,12 @@
 #include <fmt/format.h>
 
 #include "engine/render/Rendering.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/CpuTime.h"
+#include "engine/ui/graphics/Image.h"
 #include "tools/bench/window/MeteredGame.h"
 #include "tools/bench/window/Readings.h"
+#include "tools/drive/Inspector.h"
 
 namespace Bench {
 namespace {
@@ -119,16 +122,41 @@ void MeasureDialog(const Desktop::Options& options) {
     MeasureWaiting(game, "dialog", 0.6);
 }
 
+/// The level-up screen over the home screen, showing the head that the record names, perhaps from a web address:
+/// the peak of memory and the slowest frame within five seconds of its opening, and the size of the head shown then.
+void MeasureLevelUp(const Desktop::Options& options) {
+    MeteredGame game(options, MeteredGame::Pace::Unbraked);
+    game.ReachHome();
+    game.Wait(1);
+    Readings::Print("home_peak_mib", Readings::PeakMebibytes());
+    game.Open(KF::Main::UIFormId::UpgradeForm, std::string("1"));
+    game.Wait(5);
+    Readings::Print("peak_mib", Readings::PeakMebibytes());
+
+    const auto slowest = [&](auto MeteredGame::Frame::*measure) {
+        const auto frame = std::ranges::max_element(game.Frames(), std::less(), measure);
+        return frame == game.Frames().end() ? 0 : (*frame).*measure;
+    };
+    Readings::Print("slowest_ms", slowest(&MeteredGame::Frame::ownMilliseconds));
+    Readings::Print("slowest_wall_ms", slowest(&MeteredGame::Frame::wallMilliseconds));
+    const auto* head = Drive::Inspector::Find("UpgradeForm/ImgHead").GetComponent<Engine::Image>();
+    const Engine::Vec2 size = head && head->GetSprite() ? head->GetSprite()->Size() : Engine::Vec2(0);
+    Readings::Print("head_width", size.x);
+    Readings::Print("head_height", size.y);
+}
+
 }  // namespace
 }  // namespace Bench
 
 int main(int argc, char** argv) {
-    const std::map<std::string_view, void (*)(const Desktop::Options&)> measurements{{"start", Bench::MeasureStart},
-                                                                                     {"game", Bench::MeasureGame},
-                                                                                     {"idle", Bench::MeasureIdle},
-                                                                                     {"dialog", Bench::MeasureDialog}};
+    const std::map<std::string_view, void (*)(const Desktop::Options&)> measurements{
+        {"start", Bench::MeasureStart},
+        {"game", Bench::MeasureGame},
+        {"idle", Bench::MeasureIdle},
+        {"dialog", Bench::MeasureDialog},
+        {"levelup", Bench::MeasureLevelUp}};
     if (argc < 2 || !measurements.contains(argv[1])) {
-        fmt::print(stderr, "Usage: metered-game start|game|idle|dialog [the game's options]\n");
+        fmt::print(stderr, "Usage: metered-game start|game|idle|dialog|levelup [the game's options]\n");
         return 2;
     }
     return Desktop::RunProgram(Desktop::Program::Game, {argv + 2, argv + argc}, measurements.at(argv[1]));
