@@ -48,12 +48,19 @@ struct KeptPictures {
     std::shared_ptr<Texture> kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
     std::shared_ptr<Texture> whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
     DamageTracker tracker;
+    /// What each was read into last.
+    Bitmap inParts;
+    Bitmap fresh;
 };
 
 }  // namespace
 
 void KeptPicture::Check() {
-    if (mFailed || std::exchange(mComparedPicture, Revision::sPicture) == Revision::sPicture) return;
+    const int64_t frame = mFrame++;
+    if (mFailed || frame + 1 < mFirstFrame || frame >= mEndFrame) return;
+    // The stretch starts from the picture as it stands, changed in this frame or not.
+    const bool unchanged = std::exchange(mComparedPicture, Revision::sPicture) == Revision::sPicture;
+    if (unchanged && frame + 1 != mFirstFrame) return;
     // They go with the run's graphics context.
     Texture& kept = *PerRun<KeptPictures>().kept;
     Texture& whole = *PerRun<KeptPictures>().whole;
@@ -67,16 +74,19 @@ void KeptPicture::Check() {
     ++mFramesCompared;
 
     GlDevice& device = Host().display->Gl();
-    const Bitmap inParts = device.Read(kept);
-    const Bitmap fresh = device.Read(whole);
+    Bitmap& inParts = PerRun<KeptPictures>().inParts;
+    Bitmap& fresh = PerRun<KeptPictures>().fresh;
+    device.Read(kept, inParts);
+    device.Read(whole, fresh);
     if (inParts.bytes == fresh.bytes) return;
     mFailed = true;
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "kept-picture";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "in-parts.png", std::ios::binary) << inParts.EncodePng();
     std::ofstream(folder / "whole.png", std::ios::binary) << fresh.EncodePng();
-    ADD_FAILURE() << "The picture painted in parts differs from the one painted whole at frame " << mFramesCompared
-                  << " with " << OpenForms() << ": " << Difference(inParts, fresh) << ". Both are in " << folder;
+    ADD_FAILURE() << "The picture painted in parts differs from the one painted whole at frame " << frame << " ("
+                  << mFramesCompared << " compared so far) with " << OpenForms() << ": " << Difference(inParts, fresh)
+                  << ". Both are in " << folder;
 }
 
 }  // namespace Testing

@@ -360,6 +360,8 @@ struct TourLeg {
     void (Tour::*walk)();
     /// The forms that this leg answers for.
     std::vector<std::string> forms;
+    /// The frames where the check of its kept picture is cut, so that the stretches of a long leg run side by side.
+    std::vector<int64_t> cuts;
 
     friend void PrintTo(const TourLeg& leg, std::ostream* out) { *out << leg.name; }
 };
@@ -370,16 +372,17 @@ const std::vector<TourLeg> kTourLegs = {
      {"HomeForm", "SettingForm", "HeadForm", "NameForm", "GuideForm", "BonusForm", "RewardForm", "AssetEffectForm",
       "MsgDialog", "LoginForm"}},
     {"Shop", &Tour::Shop, {"BigShopForm", "ShopPreviewForm", "IAPConfirmForm", "ShopForm", "ShopConfirmForm"}},
-    {"Extras", &Tour::Extras, {"RouletteForm", "MissionForm", "Zedi7Form", "Zedi7HelpForm"}},
+    {"Extras", &Tour::Extras, {"RouletteForm", "MissionForm", "Zedi7Form", "Zedi7HelpForm"}, {770}},
     {"LocalGame",
      &Tour::LocalGame,
      {"GameForm", "GameBidForm", "GameSettingForm", "ConfirmForm", "FortuneForm", "FortuneEffectForm", "RecordBuyForm",
-      "GameCardRecord", "GameRoundResultForm", "GameRoundFinalResultForm", "UpgradeForm", "RateForm"}},
-    {"OnlineGame", &Tour::OnlineGame, {"RoomForm", "OnlinePrepareForm", "ConnectingForm"}},
+      "GameCardRecord", "GameRoundResultForm", "GameRoundFinalResultForm", "UpgradeForm", "RateForm"},
+     {2000, 4000, 6000}},
+    {"OnlineGame", &Tour::OnlineGame, {"RoomForm", "OnlinePrepareForm", "ConnectingForm"}, {1000}},
     {"Challenge", &Tour::Challenge, {"DailyChallengeForm", "DailyChallengeHelpForm"}},
-    {"Offers", &Tour::Offers, {"SkinTryFreeForm", "RemoveAdBuyForm", "RecordTryFreeForm", "NoADsTryFreeForm"}},
+    {"Offers", &Tour::Offers, {"SkinTryFreeForm", "RemoveAdBuyForm", "RecordTryFreeForm", "NoADsTryFreeForm"}, {1300}},
     {"Offline", &Tour::Offline, {"ConnectNetworkForm", "CheckOfflineForm"}},
-    {"Veteran", &Tour::Veteran, {}},
+    {"Veteran", &Tour::Veteran, {}, {3000, 6000, 9000}},
     {"Shell", &Tour::Shell, {}},
 };
 
@@ -405,22 +408,46 @@ INSTANTIATE_TEST_SUITE_P(Legs, TourTest,
                                                           TourScreen(1920, 1080), TourScreen(1280, 800))),
                          TourName);
 
+/// One stretch of a leg's frames: the leg, the screen, and the stretch's place among the leg's.
+using TourStretch = std::tuple<TourLeg, TourScreen, size_t>;
+
+std::vector<TourStretch> TourStretches() {
+    std::vector<TourStretch> stretches;
+    for (const TourScreen& screen : {TourScreen(1280, 720), TourScreen(1600, 720)}) {
+        for (const TourLeg& leg : kTourLegs) {
+            for (size_t stretch = 0; stretch <= leg.cuts.size(); ++stretch)
+                stretches.emplace_back(leg, screen, stretch);
+        }
+    }
+    return stretches;
+}
+
+std::string StretchName(const testing::TestParamInfo<TourStretch>& test) {
+    const auto& [leg, screen, stretch] = test.param;
+    const std::string name = fmt::format("{}_{}x{}", leg.name, screen.first, screen.second);
+    return leg.cuts.empty() ? name : fmt::format("{}_Part{}", name, stretch + 1);
+}
+
 /// Every frame, painted in parts over the picture kept from the frame before, as a window does, is exactly the one
 /// painted whole.
-class KeptPictureTest : public Tour, public testing::WithParamInterface<std::tuple<TourLeg, TourScreen>> {
+class KeptPictureTest : public Tour, public testing::WithParamInterface<TourStretch> {
 protected:
     void SetUp() override {
 #ifdef __SANITIZE_ADDRESS__
         // The graphics driver is all of its time, and it is not instrumented.
         GTEST_SKIP() << "Only in an optimised build.";
 #endif
-        std::tie(mOptions.width, mOptions.height) = std::get<TourScreen>(GetParam());
+        const auto& [leg, screen, stretch] = GetParam();
+        std::tie(mOptions.width, mOptions.height) = screen;
+        mPicture = Testing::KeptPicture(stretch == 0 ? 0 : leg.cuts[stretch - 1],
+                                        stretch == leg.cuts.size() ? INT64_MAX : leg.cuts[stretch]);
         WatchFrames([this] { mPicture.Check(); });
     }
 
     void TearDown() override {
         if (!IsSkipped()) {
-            EXPECT_GT(mPicture.PixelsPaintedInParts(), 0) << "Nothing was painted in parts.";
+            EXPECT_GT(mPicture.PixelsPaintedInParts(), 0) << "Nothing was painted in parts in " << mPicture.Frames()
+                                                          << " frames; is the leg shorter than its cuts?";
         }
         Tour::TearDown();
     }
@@ -432,10 +459,7 @@ TEST_P(KeptPictureTest, IsTheWholeOne) {
     (this->*std::get<TourLeg>(GetParam()).walk)();
 }
 
-INSTANTIATE_TEST_SUITE_P(Legs, KeptPictureTest,
-                         testing::Combine(testing::ValuesIn(kTourLegs),
-                                          testing::Values(TourScreen(1280, 720), TourScreen(1600, 720))),
-                         TourName);
+INSTANTIATE_TEST_SUITE_P(Legs, KeptPictureTest, testing::ValuesIn(TourStretches()), StretchName);
 
 TEST_F(Tour, MissesNoForm) {
     std::set<std::string> toured;

@@ -227,14 +227,21 @@ void GlDevice::Blend(bool blend) {
 }
 
 Bitmap GlDevice::Read(const Texture& texture) {
-    Attach(texture);
-    Bitmap pixels(texture.Width(), texture.Height());
-    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    Bitmap pixels;
+    Read(texture, pixels);
     if (texture.mFormat == PixelFormat::Rgba) return pixels;
     // Coverage is kept in the red channel.
     Bitmap coverage(pixels.width, pixels.height, PixelFormat::Alpha);
     for (size_t i = 0; i < coverage.bytes.size(); ++i) coverage.bytes[i] = pixels.bytes[i * 4];
     return coverage;
+}
+
+void GlDevice::Read(const Texture& texture, Bitmap& pixels) {
+    Attach(texture);
+    if (pixels.width != texture.Width() || pixels.height != texture.Height() || pixels.format != PixelFormat::Rgba) {
+        pixels = Bitmap(texture.Width(), texture.Height());
+    }
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
 }
 
 void GlDevice::AimAt(glm::ivec2 surface, const PixelRect& picture) {

@@ -32,6 +32,9 @@ public:
     void Draw(const DrawList& list, std::span<const PixelRect> areas, const Color& background);
     /// Premultiplied, from a render target that has been drawn into or a blank texture that has been drawn with.
     Bitmap Read(const Texture& texture);
+    /// The same, of a colour texture, into a bitmap that keeps its room when it has the size already: reading every
+    /// frame then makes no room for a whole picture each time.
+    void Read(const Texture& texture, Bitmap& pixels);
     const Backdrops& GetBackdrops() const { return mBackdrops; }
     /// Deletes the GL objects that nobody uses any more, as each picture begins.
     void EmptyTrash();
