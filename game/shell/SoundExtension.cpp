@@ -4,7 +4,6 @@
 #include "app/sound/SoundComponent.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
-#include "engine/time/Time.h"
 #include "framework/core/files/AssetUtility.h"
 #include "game/data/Tables.h"
 #include "game/data/rows/KFSoundInfo.h"
@@ -24,16 +23,6 @@ struct PlayingMusic {
     std::optional<int> sMusicSerialId;
     int sMusicInfoId = 0;
 };
-
-struct LastClick {
-    int64_t frame = -1;
-};
-
-/// A button and its action may both ask for the click of one tap.
-bool IsRepeatedClick(int soundId) {
-    return soundId == SoundId::kClick &&
-           std::exchange(PerRun<LastClick>().frame, Time::FrameCount()) == Time::FrameCount();
-}
 
 std::string MutedKey(std::string_view group) {
     return fmt::format("Setting.{0}Muted", group);
@@ -62,7 +51,6 @@ int PlayRow(const KFSoundInfo& info, std::string_view group, const App::PlaySoun
 }  // namespace
 
 std::optional<int> PlaySound(int soundId) {
-    if (IsRepeatedClick(soundId)) return std::nullopt;
     const KFSoundInfo* info = GetSoundInfoById(soundId);
     if (info && info->Type() == KFSoundInfo::kTypeEffect) return PlaySoundById(soundId, info->Loop(), SoundGroupName);
     if (info && info->Type() == KFSoundInfo::kTypeMusic) return PlayMusic(soundId);

@@ -45,6 +45,21 @@ TEST_F(DriveTest, ATapGoesThroughTheHitTest) {
     EXPECT_EQ(TakeTrace().at(0)["open"], false);
 }
 
+TEST_F(DriveTest, AFormThatItsProcedureOpensIsReachedThroughItFromHomeOnly) {
+    Start();
+    Do("open LoginForm");
+    Until("LoginForm");
+    EXPECT_EQ(State()["procedure"], "ProcedureLogin");
+    Tap("LoginForm/BtnLogin");
+    Until("HomeForm");
+    EXPECT_FALSE(IsOpen("LoginForm"));
+
+    Do("open GameForm");
+    Until("GameBidForm");
+    EXPECT_EQ(State()["procedure"], "ProcedureGame");
+    EXPECT_THAT(Try("open LoginForm").value("error", ""), HasSubstr("only from the home screen"));
+}
+
 TEST_F(DriveTest, TheProgramAnswersLineForLineAndRepeatsItself) {
     const std::string script = "until HomeForm\nnonsense\nwait 1\ntap HomeForm/BtnLocal\nwait 8\nstate\ntree\ntrace\n";
     const auto first = RunProgram("drive --seed 7", script);

@@ -103,7 +103,7 @@ TEST_F(FortuneTest, ANewDayResetsTheOpenScreen) {
     EXPECT_TRUE(IsShown(Button(4) + "/Get"));
 }
 
-TEST_F(FortuneTest, AnAdAnsweredAfterThePlayerHasLeftStillCounts) {
+TEST_F(FortuneTest, AnAdAnsweredAfterThePlayerHasLeftStillCountsAndIsCelebrated) {
     Open();
     Claim(1);
     Do("clock 30");
@@ -114,7 +114,11 @@ TEST_F(FortuneTest, AnAdAnsweredAfterThePlayerHasLeftStillCounts) {
     Wait(0.3);
     FinishAd(AdId::kFortune);
     EXPECT_EQ(Player()["mFortuneTotalValue"], 200);
+    EXPECT_TRUE(IsOpen("FortuneEffectForm"));
+    EXPECT_TRUE(IsShown("FortuneEffectForm/Charm1"));
+    Wait(7);
     EXPECT_FALSE(IsOpen("FortuneEffectForm"));
+    EXPECT_TRUE(IsOpen("HomeForm"));
 }
 
 }  // namespace

@@ -280,9 +280,6 @@ TEST_F(ShellTest, MusicStartsMutedAndTheSwitchesLast) {
     Start();
     EXPECT_FALSE(SoundExtension::PlaySound(SoundId::kTableMusic));
     EXPECT_TRUE(SoundExtension::PlaySound(SoundId::kClick));
-    EXPECT_FALSE(SoundExtension::PlaySound(SoundId::kClick)) << "a button and its action ask in the same frame";
-    Wait(0.1);
-    EXPECT_TRUE(SoundExtension::PlaySound(SoundId::kClick));
     SoundExtension::Mute("Music", false);
     SoundExtension::Mute("Sound", true);
     Start();
@@ -290,6 +287,25 @@ TEST_F(ShellTest, MusicStartsMutedAndTheSwitchesLast) {
     EXPECT_FALSE(SoundExtension::PlaySound(SoundId::kClick));
     EXPECT_TRUE(SoundExtension::IsMuted("Speech"));
     ExpectLogged("Sound group 'Speech' is invalid.");
+}
+
+TEST_F(ShellTest, ATapClicksOnceWhetherTheButtonOrItsActionPlaysTheClick) {
+    const auto clicksOf = [this](std::string_view path) {
+        TakeTrace();
+        Tap(path);
+        Wait(0.1);
+        return std::ranges::count_if(
+            TakeTrace(), [](const Json& entry) { return entry.value("asset", "").ends_with("/click.ogg"); });
+    };
+    Start();
+    // The actions of the settings button, the table's tile and the bid's buttons click; the close button's is silent.
+    EXPECT_EQ(clicksOf("HomeForm/BtnSetting"), 1);
+    EXPECT_EQ(clicksOf("SettingForm/BtnClose"), 1);
+    EXPECT_EQ(clicksOf("HomeForm/BtnLocal"), 1);
+    Until("GameBidForm");
+    Wait(0.5);
+    EXPECT_EQ(clicksOf("GameBidForm/BtnAdd"), 1);
+    EXPECT_EQ(clicksOf("GameBidForm/BtnConfirm"), 1);
 }
 
 }  // namespace

@@ -228,7 +228,8 @@ TEST_F(TableTest, ADealThatIsReplacedBehindAnAdNeitherEndsThePauseNorKeepsItsSpe
 }
 
 TEST_F(TableTest, TheRecordPutsPlayedCardsLastUntilTheTryOutEnds) {
-    const auto expectRowsInOrder = [&] {
+    const auto expectRowsInOrder = [&](std::string_view moment) {
+        SCOPED_TRACE(moment);
         for (int suit = 0; suit < kSuitCount; ++suit) {
             std::map<float, std::pair<bool, int>> row;
             for (int value = kAceValue; value <= kKingValue; ++value) {
@@ -245,10 +246,20 @@ TEST_F(TableTest, TheRecordPutsPlayedCardsLastUntilTheTryOutEnds) {
     PlayCard();
     WaitForTurn();
     PlayerService::Instance().OnTryRecord(ShopId::kCardRecord, TryFormType::CY_TryRecordCard);
+    Wait(0.3);
+    ASSERT_TRUE(IsOpen("GameCardRecord"));
+    expectRowsInOrder("opened by the try-out");
+    // Once it has been shown, a purchase opens the closed record at once, and then asks for the open record to be
+    // cleaned. One made while it is open closes it and opens it again.
     Tap("GameForm/BtnRecord");
+    ASSERT_FALSE(IsOpen("GameCardRecord"));
     KFNotification::Push(nullptr, Notification::EventId_Purchase, Notification::Purchase_Refresh);
     Wait(0.3);
-    expectRowsInOrder();
+    ASSERT_TRUE(IsOpen("GameCardRecord"));
+    expectRowsInOrder("opened by a purchase");
+    KFNotification::Push(nullptr, Notification::EventId_Purchase, Notification::Purchase_Refresh);
+    Wait(0.3);
+    expectRowsInOrder("opened again by a purchase");
     ExpectPresentable();
     EXPECT_THAT(TextOf("GameForm/BtnRecord"), testing::ContainsRegex("[0-9]:[0-5][0-9]$"));
 
@@ -257,7 +268,7 @@ TEST_F(TableTest, TheRecordPutsPlayedCardsLastUntilTheTryOutEnds) {
     Tap("GameForm/BtnRecord");
     PlayCard();
     WaitForTurn();
-    expectRowsInOrder();
+    expectRowsInOrder("opened by its button");
 
     Do("clock 400000");
     Wait(0.1);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/core/Managers.h"
+#include "app/procedure/ProcedureComponent.h"
 #include "app/setting/SettingComponent.h"
 #include "desktop/Machine.h"
 #include "desktop/shell/DesktopShell.h"
@@ -16,6 +17,10 @@
 #include "engine/render/display/OffscreenDisplay.h"
 #include "engine/text/InputField.h"
 #include "engine/ui/input/Input.h"
+#include "framework/core/GameEntryBase.h"
+#include "framework/core/KFNotification.h"
+#include "game/Constant.h"
+#include "game/data/RoomId.h"
 #include "game/shell/StartScene.h"
 #include "game/shell/UiManager.h"
 #include "tools/drive/CommandError.h"
@@ -90,6 +95,21 @@ std::string FirstOpenForm(const std::vector<std::string_view>& names) {
         if (std::ranges::count(names, form.name) > 0) return form.name;
     }
     return {};
+}
+
+// Their own procedure opens and closes them, and it is that procedure their buttons ask to leave, so they are reached
+// as the game reaches them: from the home screen's procedure, the table as its Play button does.
+void OpenThroughProcedure(KF::Main::UIFormId form) {
+    namespace Notification = KF::Main::Notification;
+    if (KF::GameEntryBase::Procedure->CurrentProcedureName() != "ProcedureMain") {
+        throw CommandError(fmt::format("'{}' is opened only from the home screen", KF::Main::NameOf(form)));
+    }
+    if (form == KF::Main::UIFormId::LoginForm) {
+        KF::KFNotification::Push(nullptr, Notification::EventId_ProcedureState, Notification::ProcedureStateLogin);
+    } else {
+        KF::KFNotification::Push(nullptr, Notification::EventId_ProcedureState, Notification::ProcedureStateGame,
+                                 KF::Main::RoomId::kLocal);
+    }
 }
 
 }  // namespace
@@ -219,12 +239,16 @@ Json Driver::Type(std::string_view text) {
 }
 
 Json Driver::Open(std::string_view form) {
-    const std::optional<KF::Main::UIFormId> id = KF::Main::FormIdOf(form);
+    using KF::Main::UIFormId;
+    const std::optional<UIFormId> id = KF::Main::FormIdOf(form);
     if (!id) throw CommandError(fmt::format("there is no form '{}'", form));
     if (KF::Main::StartScene::IsLoading() && FirstOpenForm({"HomeForm"}).empty())
         throw CommandError("the game is still loading");
-    if (!KF::Main::UiManager::Instance().OpenForm(*id))
+    if (*id == UIFormId::LoginForm || *id == UIFormId::GameForm) {
+        OpenThroughProcedure(*id);
+    } else if (!KF::Main::UiManager::Instance().OpenForm(*id)) {
         throw CommandError(fmt::format("opening '{}' was refused", form));
+    }
     return {};
 }
 

@@ -5,7 +5,7 @@
 
 namespace KF::Main {
 
-/// Makes the button or toggle on its node click, whether or not its action does so too.
+/// Makes the button or toggle on its node click, for an action that plays no click of its own.
 class ClickSound : public Engine::Component {
 protected:
     void OnStart() override {

@@ -113,9 +113,11 @@ void FortuneForm::OnClick(int index) {
 
 void FortuneForm::ClaimByAd(int index) {
     ShowRewardedAd(AdId::kFortune, [index] {
-        // A player who has gone back to the table meanwhile gets the claim without being interrupted.
         auto* open = dynamic_cast<FortuneForm*>(UiManager::Instance().GetForm(UIFormId::FortuneForm));
-        open ? open->ShowEfectForm(index, false) : RecordClaim(index, false);
+        if (open) return open->ShowEfectForm(index, false);
+        // The player has left the charms meanwhile, and is shown the claim wherever they are.
+        RecordClaim(index, false);
+        Celebrate(index);
     });
 }
 
@@ -132,6 +134,10 @@ void FortuneForm::ShowEfectForm(int index, bool isFree) {
     mIsShowEffect = true;
     RecordClaim(index, isFree);
     Close();
+    Celebrate(index);
+}
+
+void FortuneForm::Celebrate(int index) {
     UiManager::Instance().OpenForm(UIFormId::FortuneEffectForm, FortuneEffectFormData{index, mFortuneValues[index]});
 }
 

@@ -40,6 +40,7 @@ private:
     static void ClaimByAd(int index);
     static void RecordClaim(int index, bool isFree);
     void ShowEfectForm(int index, bool isFree);
+    static void Celebrate(int index);
 
     Engine::Handle<Engine::Text> mText_Title;
     Engine::Handle<Engine::Text> mText_TotalFortuneValue;

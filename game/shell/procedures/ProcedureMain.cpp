@@ -43,9 +43,6 @@ void ProcedureMain::OnGameStateChange(const KFEventArgs& event) {
         mProcedureOwner->ChangeState<ProcedureLogin>();
     } else if (event.EventType == Notification::ProcedureStateGame) {
         EnterRoom(event.Payload<int>());
-    } else if (event.EventType == Notification::ProcedureStateMain) {
-        // Asked by a screen that was opened without the procedure that would close it.
-        for (const UIFormId form : {UIFormId::LoginForm, UIFormId::GameForm}) UiManager::Instance().CloseForm(form);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/setting/SettingComponent.h"
 #include "engine/io/Files.h"
 #include "engine/io/SafeFile.h"
@@ -16,6 +18,8 @@ namespace KF {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 struct NoteRecord : KFDataBase<int> {
     int hidden = 0;
@@ -134,20 +138,30 @@ TEST_F(SettingsTest, CollectionsAndSingleRecordsComeBack) {
     EXPECT_EQ(DataManager::Instance().datas.size(), 1U);
 }
 
-TEST_F(SettingsTest, ACleanedCollectionStaysUsableAndLeavesWhatWasSaved) {
-    KFDataDictionary<int, NoteRecord> notes("Notes");
-    const auto note = std::make_shared<NoteRecord>();
-    note->hidden = 3;
-    notes.Add(note);
-    notes.SaveData();
+TEST_F(SettingsTest, ACleanedCollectionRefusesEveryUseAndLeavesWhatWasSaved) {
     for (const bool isRecycle : {false, true}) {
+        SCOPED_TRACE(isRecycle);
+        const std::string name = isRecycle ? "Recycled" : "Kept";
+        KFDataDictionary<int, NoteRecord> notes(name);
+        const auto note = std::make_shared<NoteRecord>();
+        note->hidden = 3;
+        notes.Add(note);
+        notes.SaveData();
         notes.CleanAlData(isRecycle);
         EXPECT_EQ(note->hidden, isRecycle ? 0 : 3);
         EXPECT_EQ(notes.Count(), 0);
-        notes.SaveData();
-        notes.Add(note);
+
+        const auto later = std::make_shared<NoteRecord>();
+        later->mId = 1;
+        const std::function<void()> uses[] = {
+            [&] { notes.Add(later); },     [&] { notes.SaveData(); }, [&] { notes.Remove(note); },
+            [&] { notes.ContainsKey(0); }, [&] { notes[0]; },         [&] { notes.CleanAlData(isRecycle); },
+        };
+        for (const auto& use : uses) {
+            EXPECT_THAT(use, ThrowsMessage<std::logic_error>(HasSubstr("'" + name + "' was cleaned")));
+        }
+        EXPECT_EQ((KFDataDictionary<int, NoteRecord>(name).Count()), 1);
     }
-    EXPECT_EQ((KFDataDictionary<int, NoteRecord>("Notes").Count()), 1);
 }
 
 TEST_F(SettingsTest, ListsInThePreferences) {

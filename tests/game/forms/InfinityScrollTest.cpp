@@ -81,14 +81,18 @@ TEST_F(InfinityScrollTest, AFlingCarriesOnWhereAHeldDragSettlesOnTheNearestSlot)
     Wait(3);
     ExpectAtRestOn(3);
 
-    // The longer hold leaves no speed at all.
-    for (const auto& [held, slot] : {std::pair(1.0f, 2), std::pair(15.0f, 1)}) {
-        Drag(kScrollMiddle, {250, 0}, 10);
-        Wait(held);
-        Release();
-        Wait(1);
-        ExpectAtRestOn(slot);
-    }
+    Drag(kScrollMiddle, {250, 0}, 10);
+    Wait(1);
+    Release();
+    Wait(1);
+    ExpectAtRestOn(2);
+
+    // A drag that begins and ends between two frames has no speed at all, and settles too.
+    Input::Current().Press(kScrollMiddle);
+    for (const float x : {20, 270}) Input::Current().Move(kScrollMiddle + Vec2(x, 0));
+    Input::Current().Release();
+    Wait(1);
+    ExpectAtRestOn(1);
 }
 
 TEST_F(InfinityScrollTest, AMoveToASlotIgnoresASecondOneAndEndsAFling) {
