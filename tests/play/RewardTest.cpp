@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "engine/render/renderers/ParticleSystem.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/services/missions/MissionService.h"
 #include "game/services/player/PlayerService.h"
 #include "game/services/rewards/RewardData.h"
 #include "game/shell/UiManager.h"
 #include "tests/support/PlayTest.h"
+#include "tools/drive/Inspector.h"
 
 namespace KF::Main {
 namespace {
@@ -73,6 +76,26 @@ TEST_F(RewardTest, CoinsThatFlyOverTheLevelUpScreenLeaveTheHeadInSight) {
         Wait(1.0 / 60);
     }
     EXPECT_GT(coinsSeen, 0);
+}
+
+// The glints fly up past the ribbon, and must not hide its text.
+TEST_F(RewardTest, ThePrizesGlintsFlyUnderTheTitle) {
+    const auto expectUnderTitle = [](std::string_view form) {
+        SCOPED_TRACE(form);
+        const Engine::Node& title = Drive::Inspector::Find(fmt::format("{}/Ribbon/Title", form));
+        const Engine::Node& glints = Drive::Inspector::Find(fmt::format("{}/Spotlight/Glints", form));
+        EXPECT_GT(title.GetComponentInParent<Engine::Canvas>()->EffectiveOrder(),
+                  glints.GetComponent<Engine::ParticleSystem>()->SortingOrder());
+    };
+    const auto reward = std::make_shared<RewardData>(RewardData{
+        [] { PlayerService::Instance().AddExp(100, true, false); }, {{.Id = RewardKind::kGold, .Num = 200}}});
+    UiManager::Instance().OpenForm(UIFormId::RewardForm, reward);
+    Until("RewardForm");
+    expectUnderTitle("RewardForm");
+    Wait(0.55);
+    Do("tap RewardForm/CloseButton");
+    Until("UpgradeForm");
+    expectUnderTitle("UpgradeForm");
 }
 
 TEST_F(RewardTest, EachPageCreditsItsOwnEntriesAndAnEvenOneLeavesTheMiddleEmpty) {

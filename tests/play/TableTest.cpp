@@ -39,6 +39,13 @@ protected:
         return {x + width / 2, y + height / 2};
     }
 
+    using Rect = std::array<double, 4>;
+    Rect RectOf(std::string_view path) { return NodeAt(path)["rect"].get<Rect>(); }
+    static bool AreApart(const Rect& a, const Rect& b) {
+        return a[0] + a[2] <= b[0] || b[0] + b[2] <= a[0] || a[1] + a[3] <= b[1] || b[1] + b[3] <= a[1];
+    }
+    static std::string PlateOf(int seat) { return fmt::format("GameForm/Player{}/NodePlayer/ImgPlate", seat + 1); }
+
     void Pointer(std::string_view action, float x, float y) { Do(fmt::format("{} {} {}", action, x, y)); }
 
     /// The times of the events with that key.
@@ -81,6 +88,50 @@ TEST_P(TableShapeTest, ADealIsPlayedByTaps) {
     EXPECT_NEAR(TimesOf(trace, "GameDealCardsEnd").at(0) - TimesOf(trace, "GTE_StartDealCards").at(0), 2.4, 0.06);
 }
 
+class TableLayoutTest : public TableTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableLayoutTest,
+                         testing::Values(std::pair(1280, 720), std::pair(1600, 720), std::pair(1280, 800),
+                                         std::pair(1024, 768), std::pair(800, 600)));
+
+// A tap let go in the bottom eighth of the screen puts a raised card back, so the hand stands as high as the seats let
+// it; what lies over the table leaves the seats' plates in sight.
+TEST_P(TableLayoutTest, TheHandStandsHighAndNothingCoversAPlate) {
+    std::tie(mOptions.width, mOptions.height) = GetParam();
+    Configure(R"({"shell": {"remoteConfig": {"auto_btn_show_bool": "true"}}})");
+    Start();
+    StartLocalGame();
+    // A seat's plate shows once it has bid, and the side seats' plates lie alike.
+    int sidePlates = 0;
+    for (const int seat : {ChairID::Right, ChairID::Left}) {
+        if (!IsShown(PlateOf(seat))) continue;
+        ++sidePlates;
+        EXPECT_TRUE(AreApart(RectOf("GameBidForm/Content"), RectOf(PlateOf(seat)))) << "the bid over seat " << seat;
+    }
+    EXPECT_GT(sidePlates, 0);
+    ConfirmBid();
+    WaitForTurn();
+    ExpectPresentable();
+    const double bottomEighth = mOptions.height / 8;
+    for (const std::string& card : PlayableCards()) {
+        const auto [x, y, width, height] = RectOf(card + "/ImgCard");
+        EXPECT_GE((y + height - bottomEighth) / height, 0.75) << card;
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            EXPECT_TRUE(AreApart({x, y, width, height}, RectOf(PlateOf(seat)))) << card << " over seat " << seat;
+        }
+    }
+
+    Tap("GameForm/AutoBtn");
+    Wait(0.3);
+    const Rect toast = RectOf("GameForm/AutoTitleBg");
+    EXPECT_TRUE(AreApart(toast, RectOf(PlateOf(ChairID::Down))));
+    for (const Json& node : Do("tree GameForm/HandCards")["nodes"]) {
+        if (node["path"].get<std::string>().ends_with("/ImgCard")) {
+            EXPECT_TRUE(AreApart(toast, node["rect"].get<Rect>())) << node["path"];
+        }
+    }
+}
+
 TEST_F(TableTest, TheBidFollowsTheSteppersAndTheSlider) {
     Start();
     StartLocalGame();
@@ -104,16 +155,20 @@ TEST_F(TableTest, APulledCardIsPlayedAndOneLetGoLowIsPutBack) {
     StartFirstTurn();
     const std::string card = PlayableCards().front() + "/ImgCard";
     const Engine::Vec2 rest = MiddleOf(card);
-    Pointer("press", rest.x, 40);
-    Pointer("move", rest.x, 80);
-    EXPECT_GT(MiddleOf(card).y, rest.y + 50);
+    // The card's lower edge follows the pointer, which is let go in the bottom eighth of the screen.
+    const auto bottom = static_cast<float>(RectOf(card)[1]);
+    const float lowRelease = static_cast<float>(mOptions.height / 8) - 2;
+    ASSERT_LT(bottom + 4, lowRelease);
+    Pointer("press", rest.x, bottom + 4);
+    Pointer("move", rest.x, lowRelease);
+    EXPECT_NEAR(MiddleOf(card).y, rest.y + lowRelease - bottom, 1);
     Do("release");
     Wait(0.3);
     EXPECT_EQ(MiddleOf(card), rest);
     EXPECT_EQ(CardsHeld(), kHandSize);
 
-    Pointer("press", rest.x, 40);
-    Pointer("move", rest.x, 130);
+    Pointer("press", rest.x, bottom + 4);
+    Pointer("move", rest.x, bottom + 110);
     Wait(0.05);
     EXPECT_EQ(CardsHeld(), kHandSize - 1);
 }

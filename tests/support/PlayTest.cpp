@@ -210,8 +210,8 @@ std::vector<std::string> PlayTest::TakeShownAds() {
 }
 
 void PlayTest::ExpectClearOfTheEdges(const Json& control) const {
-    // The hand is held up from the bottom edge, as a fan of real cards would be.
-    if (control["path"].get<std::string>().starts_with("GameForm/HandCards/")) return;
+    // The hand is held up from the bottom edge, as a fan of real cards would be, but keeps clear of the sides.
+    const bool isHand = control["path"].get<std::string>().starts_with("GameForm/HandCards/");
     const auto [x, y, width, height] = control["rect"].get<std::array<double, 4>>();
     const double screenWidth = Engine::Screen::Width();
     const double screenHeight = Engine::Screen::Height();
@@ -222,7 +222,7 @@ void PlayTest::ExpectClearOfTheEdges(const Json& control) const {
         EXPECT_GE(x, margin) << "Too near the left edge: " << control;
         EXPECT_LE(x + width, screenWidth - margin) << "Too near the right edge: " << control;
     }
-    if (height < screenHeight - 1) {
+    if (height < screenHeight - 1 && !isHand) {
         EXPECT_GE(y, margin) << "Too near the bottom edge: " << control;
         EXPECT_LE(y + height, screenHeight - margin) << "Too near the top edge: " << control;
     }

@@ -35,19 +35,19 @@ void EnableBidStepper(Button& button, Image& face, bool enabled) {
 
 void GameBidForm::OnInit(const std::any& userData) {
     KFForm::OnInit(userData);
-    mTextBid = At<Text>("Content/ImgBidBg/TextBid");
-    mTextCountdown = At<Text>("Content/TextCountdown");
-    mRecommendTF = At<Text>("Content/mRecommendTF");
-    mBidVal = At<Text>("Content/mBidVal");
-    mReduceIcon = At<Image>("Content/BtnReduce/ReduceIcon");
-    mAddIcon = At<Image>("Content/BtnAdd/AddIcon");
+    mTextBid = At<Text>("Fit/Content/ImgBidBg/TextBid");
+    mTextCountdown = At<Text>("Fit/Content/TextCountdown");
+    mRecommendTF = At<Text>("Fit/Content/mRecommendTF");
+    mBidVal = At<Text>("Fit/Content/mBidVal");
+    mReduceIcon = At<Image>("Fit/Content/BtnReduce/ReduceIcon");
+    mAddIcon = At<Image>("Fit/Content/BtnAdd/AddIcon");
 
-    mSlider = At<Slider>("Content/Slider");
+    mSlider = At<Slider>("Fit/Content/Slider");
     mSlider->ValueChanged().Connect(this, &GameBidForm::OnSlideChange);
-    mBtnReduce = Hook("Content/BtnReduce", &GameBidForm::OnBtnReduce);
-    mBtnAdd = Hook("Content/BtnAdd", &GameBidForm::OnBtnAdd);
+    mBtnReduce = Hook("Fit/Content/BtnReduce", &GameBidForm::OnBtnReduce);
+    mBtnAdd = Hook("Fit/Content/BtnAdd", &GameBidForm::OnBtnAdd);
     mBtnConfirm.emplace(
-        At("Content/BtnConfirm"), [this] { OnBtnConfirm(); }, Localized("OkayKey"));
+        At("Fit/Content/BtnConfirm"), [this] { OnBtnConfirm(); }, Localized("OkayKey"));
     FitMask();
 }
 

@@ -43,6 +43,7 @@ void GameForm::OnInit(const std::any& userData) {
     }
     for (int i = 0; i < kHandSize; ++i) mHandCards[i].emplace(At(fmt::format("HandCards/Card_{}", i + 1)));
     mHorizontalLayoutGroup = At<HorizontalLayout>("HandCards");
+    FitHand();
     mTfCancel = At("ImgCancel");
 
     Hook("Button_Fortune", &GameForm::ClickButton_Fortune);

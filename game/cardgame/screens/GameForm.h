@@ -62,6 +62,7 @@ private:
     void DiscardPlayAim();
     /// Spreads the hand over the new width at once.
     void OnScreenResized() override;
+    void FitHand();
     /// Calls `place` with each card of the hand and the x of its middle.
     void SpreadHand(const std::function<void(Engine::Node&, float)>& place);
 

@@ -42,6 +42,16 @@ float HandStep(size_t count) {
     return kCardWidth - (excess < 0 ? HandMetrics::kLeastOverlap : excess / (cards - 1));
 }
 
+/// A hand is laid out as wide as the canvas allows, and drawn smaller where the widest of its sizes would reach the
+/// screen's edges.
+float HandScale() {
+    float widest = 0;
+    for (size_t count = 1; count <= kHandSize; ++count) {
+        widest = std::max(widest, HandMetrics::kCardWidth + static_cast<float>(count - 1) * HandStep(count));
+    }
+    return std::min((HandMetrics::CanvasWidth() - 2 * HandMetrics::kEdgeMargin) / widest, 1.0f);
+}
+
 }  // namespace
 
 void GameForm::DealCardsEnd() {
@@ -117,7 +127,12 @@ void GameForm::DiscardPlayAim() {
     SpreadHand([this](Node& card, float x) { Tweens::MoveLocalX(card, x, 0.1f).SetOwner(mUntilReset); });
 }
 
+void GameForm::FitHand() {
+    mHorizontalLayoutGroup->GetTransform().SetLocalScale(Vec3(HandScale()));
+}
+
 void GameForm::OnScreenResized() {
+    FitHand();
     if (mHorizontalLayoutGroup->IsEnabled()) return mHorizontalLayoutGroup->SetSpacing(FullHandSpacing());
     SpreadHand([](Node& card, float x) {
         Tweens::Complete(card);
