@@ -341,6 +341,46 @@ TEST_F(ShopTest, TheBarScrollsTheTablesAndEachVisitStartsAtTheirTop) {
     EXPECT_EQ(NodeAt("BigShopForm/7/ViewButton")["rect"], top["rect"]);
 }
 
+TEST_F(ShopTest, ABarShowsTheShareOfItsListInViewAndOnlyWhereThereIsMoreToSee) {
+    const auto heightOf = [this](std::string_view path) { return NodeAt(path)["rect"][3].get<double>(); };
+    Start();
+    OpenTab(kTablesTab);
+    EXPECT_NEAR(NodeAt("BigShopForm/ScrollbarVertical")["handleSize"].get<double>(),
+                heightOf("BigShopForm/ScrollList") / heightOf("BigShopForm/ScrollList/Content"), 0.01);
+
+    OpenPlainShop();
+    Tap("ShopForm/Tab2");
+    EXPECT_FALSE(IsShown("ShopForm/Scrollbar")) << "four rows, and a view of four";
+    Tap("ShopForm/Tab3");
+    EXPECT_NEAR(NodeAt("ShopForm/Scrollbar")["handleSize"].get<double>(),
+                heightOf("ShopForm/ScrollView") / heightOf("ShopForm/ScrollView/Lines"), 0.01);
+}
+
+TEST_F(ShopTest, AListEndsOnAWholeRowOrOnTheTitleOfTheNext) {
+    using Box = std::array<double, 4>;
+    const auto top = [](const Box& box) { return box[1] + box[3]; };
+    for (const bool banner : {false, true}) {
+        if (banner) Configure(R"({"shell": {"ads": "all", "remoteConfig": {"ABtest_CloseAD": "1"}}})");
+        Start();
+        for (const int tab : {kTablesTab, kBacksTab, kFeaturesTab}) {
+            SCOPED_TRACE(fmt::format("tab {}, banner {}", tab, banner));
+            OpenTab(tab);
+            const Box view = NodeAt("BigShopForm/ScrollList")["rect"].get<Box>();
+            const Json nodes = Do("tree BigShopForm/ScrollList/Content")["nodes"];
+            for (const Json& node : nodes) {
+                const std::string path = node["path"];
+                if (!path.ends_with("/TitleMiddle") && !path.ends_with("/TitleTop")) continue;
+                const Box cell = NodeAt(path.substr(0, path.rfind('/')))["rect"].get<Box>();
+                const double shown = std::min(top(cell), top(view)) - std::max(cell[1], view[1]);
+                if (shown <= 0 || shown >= cell[3] - 0.5) continue;
+                EXPECT_GE(node["rect"][1].get<double>(), view[1] - 0.5) << "a sliver: " << node;
+                EXPECT_LT(shown, cell[3] / 3) << "a row cut short: " << node;
+            }
+        }
+        Tap("BigShopForm/CloseButton");
+    }
+}
+
 TEST_F(ShopTest, TheTabbedShopEndsItsPanelUnderAShortListAndKeepsItsTabsInPlace) {
     const auto bottomOf = [this](std::string_view path) { return NodeAt(path)["rect"][1].get<double>(); };
     Start();
