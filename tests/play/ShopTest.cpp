@@ -255,6 +255,9 @@ TEST_F(ShopTest, APlayerShortOfGoldIsSentToTheBonusAndThenToTheWheel) {
         PlayerService::Instance().Data.SetTodayGetBonue(claims + 1);
         EXPECT_EQ(Until("BonusForm RouletteForm"), form) << "as it was at the tap";
         EXPECT_EQ(Gold(), 40000);
+        Wait(0.5);
+        // The wheel and its panel leave no room free of pictures at the middle of the screen.
+        ExpectCoversNothingOf("MsgDialog/Image", form, form == std::string_view("BonusForm"));
     }
 }
 
