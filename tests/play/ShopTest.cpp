@@ -362,25 +362,35 @@ TEST_F(ShopTest, ABarShowsTheShareOfItsListInViewAndOnlyWhereThereIsMoreToSee) {
 TEST_F(ShopTest, AListEndsOnAWholeRowOrOnTheTitleOfTheNext) {
     using Box = std::array<double, 4>;
     const auto top = [](const Box& box) { return box[1] + box[3]; };
+    const auto expectWholeRowsOrTitles = [&](std::string_view view, std::string_view rows) {
+        const Box shownArea = NodeAt(view)["rect"].get<Box>();
+        const Json nodes = Do(fmt::format("tree {}", rows))["nodes"];
+        for (const Json& node : nodes) {
+            const std::string path = node["path"];
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (name != "TitleMiddle" && name != "TitleTop" && name != "ItemName") continue;
+            const Box row = NodeAt(path.substr(0, path.rfind('/')))["rect"].get<Box>();
+            const double shown = std::min(top(row), top(shownArea)) - std::max(row[1], shownArea[1]);
+            if (shown <= 0 || shown >= row[3] - 0.5) continue;
+            EXPECT_GE(node["rect"][1].get<double>(), shownArea[1] - 0.5) << "a sliver: " << node;
+            EXPECT_LT(shown, row[3] / 3) << "a row cut short: " << node;
+        }
+    };
+    Start();
+    OpenPlainShop();
+    for (const std::string_view tab : {"Tab1", "Tab2", "Tab3", "Tab4"}) {
+        SCOPED_TRACE(tab);
+        Tap(fmt::format("ShopForm/{}", tab));
+        expectWholeRowsOrTitles("ShopForm/ScrollView", "ShopForm/ScrollView/Lines");
+    }
     for (const bool banner : {false, true}) {
         if (banner) Configure(R"({"shell": {"ads": "all", "remoteConfig": {"ABtest_CloseAD": "1"}}})");
         Start();
         for (const int tab : {kTablesTab, kBacksTab, kFeaturesTab}) {
             SCOPED_TRACE(fmt::format("tab {}, banner {}", tab, banner));
             OpenTab(tab);
-            const Box view = NodeAt("BigShopForm/ScrollList")["rect"].get<Box>();
-            const Json nodes = Do("tree BigShopForm/ScrollList/Content")["nodes"];
-            for (const Json& node : nodes) {
-                const std::string path = node["path"];
-                if (!path.ends_with("/TitleMiddle") && !path.ends_with("/TitleTop")) continue;
-                const Box cell = NodeAt(path.substr(0, path.rfind('/')))["rect"].get<Box>();
-                const double shown = std::min(top(cell), top(view)) - std::max(cell[1], view[1]);
-                if (shown <= 0 || shown >= cell[3] - 0.5) continue;
-                EXPECT_GE(node["rect"][1].get<double>(), view[1] - 0.5) << "a sliver: " << node;
-                EXPECT_LT(shown, cell[3] / 3) << "a row cut short: " << node;
-            }
+            expectWholeRowsOrTitles("BigShopForm/ScrollList", "BigShopForm/ScrollList/Content");
         }
-        Tap("BigShopForm/CloseButton");
     }
 }
 

@@ -148,7 +148,8 @@ void ScrollList::FitItem() {
 }
 
 // As many whole lines as come nearest to the template's length fill the view, either to its end with the margin after
-// them or with one more gap and the peek.
+// them or with one more gap and the peek. With an end margin no wider than the gap, a line that follows them starts
+// beyond the view.
 void ScrollList::FitAlong() {
     const int along = IsVertical() ? 1 : 0;
     const float gap = IsVertical() ? rowSpace : columuSpace;

@@ -83,7 +83,7 @@ public:
     bool HorizontalCenter() const { return mHorizontalCenter; }
     void SetHorizontalCenter(bool on) { mHorizontalCenter = on; }
     /// Whether the lines are made as much longer or shorter as it takes for the view to end on a whole line, or on the
-    /// peek of the next one.
+    /// peek of the next one. The margin at the end is then to be no wider than the gap between lines.
     bool FitsView() const { return mFitsView; }
     void SetFitsView(bool on) { mFitsView = on; }
     /// How much of the line after the last whole one shows in a view that the lines fit; 0 for none.
