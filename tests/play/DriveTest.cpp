@@ -1,8 +1,10 @@
 #include <fstream>
 
 #include "engine/io/DataLock.h"
+#include "engine/layout/Layout.h"
 #include "tests/support/PlayTest.h"
 #include "tests/support/RunCommand.h"
+#include "tools/drive/Inspector.h"
 
 namespace Drive {
 namespace {
@@ -58,6 +60,19 @@ TEST_F(DriveTest, AFormThatItsProcedureOpensIsReachedThroughItFromHomeOnly) {
     Until("GameBidForm");
     EXPECT_EQ(State()["procedure"], "ProcedureGame");
     EXPECT_THAT(Try("open LoginForm").value("error", ""), HasSubstr("only from the home screen"));
+}
+
+TEST_F(DriveTest, ATextIsMeasuredAsItIsDrawn) {
+    Start();
+    Engine::Layout::Parse(R"(<Node scale="0.5">
+        <Text name="Upright" text="Sale" fontSize="40" size="160 48"/>
+        <Text name="Turned" text="Sale" fontSize="40" size="160 48" scale="0.9" rotation="45"/>
+      </Node>)")
+        ->Instantiate(&Inspector::Find("HomeForm"))
+        .SetName("Tags");
+    Wait(0.1);
+    EXPECT_NEAR(NodeAt("HomeForm/Tags/Upright")["fontSize"].get<double>(), 20, 0.01);
+    EXPECT_NEAR(NodeAt("HomeForm/Tags/Turned")["fontSize"].get<double>(), 18, 0.01);
 }
 
 TEST_F(DriveTest, TheProgramAnswersLineForLineAndRepeatsItself) {

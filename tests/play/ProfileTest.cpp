@@ -60,6 +60,7 @@ TEST_F(ProfileTest, ANameIsNeverEmptyAndIsReportedOnlyWhenItChanges) {
     Rename("");
     EXPECT_TRUE(IsOpen("NameForm"));
     EXPECT_EQ(TextOf("MsgDialog"), "Please enter a name.");
+    ExpectCoversNothingOf("MsgDialog/Image", "NameForm");
 
     Rename("Ada");
     EXPECT_THAT(TakeAnalytics(), ElementsAre("name_changed", "name_changed_total"));

@@ -269,6 +269,9 @@ TEST_F(ShopTest, APlayerShortOfGoldIsSentToTheBonusAndThenToTheWheel) {
         PlayerService::Instance().Data.SetTodayGetBonue(claims + 1);
         EXPECT_EQ(Until("BonusForm RouletteForm"), form) << "as it was at the tap";
         EXPECT_EQ(Gold(), 40000);
+        Wait(0.5);
+        // The wheel and its panel leave no room free of pictures at the middle of the screen.
+        ExpectCoversNothingOf("MsgDialog/Image", form, form == std::string_view("BonusForm"));
     }
 }
 
@@ -353,6 +356,56 @@ TEST_F(ShopTest, TheBarScrollsTheTablesAndEachVisitStartsAtTheirTop) {
     Tap("HomeForm/BtnShop");
     EXPECT_EQ(TextOf("BigShopForm/0/TitleMiddle"), "Emerald Club");
     EXPECT_EQ(NodeAt("BigShopForm/7/ViewButton")["rect"], top["rect"]);
+}
+
+TEST_F(ShopTest, ABarShowsTheShareOfItsListInViewAndOnlyWhereThereIsMoreToSee) {
+    const auto heightOf = [this](std::string_view path) { return NodeAt(path)["rect"][3].get<double>(); };
+    Start();
+    OpenTab(kTablesTab);
+    EXPECT_NEAR(NodeAt("BigShopForm/ScrollbarVertical")["handleSize"].get<double>(),
+                heightOf("BigShopForm/ScrollList") / heightOf("BigShopForm/ScrollList/Content"), 0.01);
+
+    OpenPlainShop();
+    Tap("ShopForm/Tab2");
+    EXPECT_FALSE(IsShown("ShopForm/Scrollbar")) << "four rows, and a view of four";
+    Tap("ShopForm/Tab3");
+    EXPECT_NEAR(NodeAt("ShopForm/Scrollbar")["handleSize"].get<double>(),
+                heightOf("ShopForm/ScrollView") / heightOf("ShopForm/ScrollView/Lines"), 0.01);
+}
+
+TEST_F(ShopTest, AListEndsOnAWholeRowOrOnTheTitleOfTheNext) {
+    using Box = std::array<double, 4>;
+    const auto top = [](const Box& box) { return box[1] + box[3]; };
+    const auto expectWholeRowsOrTitles = [&](std::string_view view, std::string_view rows) {
+        const Box shownArea = NodeAt(view)["rect"].get<Box>();
+        const Json nodes = Do(fmt::format("tree {}", rows))["nodes"];
+        for (const Json& node : nodes) {
+            const std::string path = node["path"];
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (name != "TitleMiddle" && name != "TitleTop" && name != "ItemName") continue;
+            const Box row = NodeAt(path.substr(0, path.rfind('/')))["rect"].get<Box>();
+            const double shown = std::min(top(row), top(shownArea)) - std::max(row[1], shownArea[1]);
+            if (shown <= 0 || shown >= row[3] - 0.5) continue;
+            EXPECT_GE(node["rect"][1].get<double>(), shownArea[1] - 0.5) << "a sliver: " << node;
+            EXPECT_LT(shown, row[3] / 3) << "a row cut short: " << node;
+        }
+    };
+    Start();
+    OpenPlainShop();
+    for (const std::string_view tab : {"Tab1", "Tab2", "Tab3", "Tab4"}) {
+        SCOPED_TRACE(tab);
+        Tap(fmt::format("ShopForm/{}", tab));
+        expectWholeRowsOrTitles("ShopForm/ScrollView", "ShopForm/ScrollView/Lines");
+    }
+    for (const bool banner : {false, true}) {
+        if (banner) Configure(R"({"shell": {"ads": "all", "remoteConfig": {"ABtest_CloseAD": "1"}}})");
+        Start();
+        for (const int tab : {kTablesTab, kBacksTab, kFeaturesTab}) {
+            SCOPED_TRACE(fmt::format("tab {}, banner {}", tab, banner));
+            OpenTab(tab);
+            expectWholeRowsOrTitles("BigShopForm/ScrollList", "BigShopForm/ScrollList/Content");
+        }
+    }
 }
 
 TEST_F(ShopTest, TheTabbedShopEndsItsPanelUnderAShortListAndKeepsItsTabsInPlace) {

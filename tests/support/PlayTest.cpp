@@ -253,4 +253,30 @@ void PlayTest::ExpectPresentable() {
     }
 }
 
+void PlayTest::ExpectCoversNothingOf(std::string_view path, std::string_view form, bool leavesRoom) {
+    using Box = std::array<double, 4>;
+    // Edges that meet do not overlap.
+    constexpr double kTouch = 0.5;
+    const Box over = NodeAt(path)["rect"].get<Box>();
+    const Json nodes = Do(fmt::format("tree {}", form))["nodes"];
+    const auto framesOnlyText = [&](const std::string& frame) {
+        return std::ranges::all_of(nodes, [&](const Json& node) {
+            const std::string inner = node["path"];
+            const bool isChild =
+                inner.starts_with(frame + "/") && inner.find('/', frame.size() + 1) == std::string::npos;
+            return !isChild || node.contains("text");
+        });
+    };
+    for (const Json& node : nodes) {
+        const bool isPicture = leavesRoom && node.contains("sprite") && framesOnlyText(node["path"]);
+        if (node.value("text", "").empty() && !node.contains("clickable") && !isPicture) continue;
+        const auto [x, y, width, height] = node["rect"].get<Box>();
+        // What spans the screen is a veil or a backdrop.
+        if (width >= Engine::Screen::Width() - 1 || height >= Engine::Screen::Height() - 1) continue;
+        const bool overlaps = x + kTouch < over[0] + over[2] && over[0] + kTouch < x + width &&
+                              y + kTouch < over[1] + over[3] && over[1] + kTouch < y + height;
+        EXPECT_FALSE(overlaps) << path << " covers " << node;
+    }
+}
+
 }  // namespace Testing

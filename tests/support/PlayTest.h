@@ -88,6 +88,9 @@ protected:
     /// a sprite or a scroll bar with nothing to scroll; no text or button is off the screen, and no button nearer its
     /// edge than the style keeps.
     void ExpectPresentable();
+    /// The node covers no text or control of the form, nor, unless the form leaves no room, a picture (an image that
+    /// frames nothing but its caption).
+    void ExpectCoversNothingOf(std::string_view path, std::string_view form, bool leavesRoom = true);
 
     /// In pixels of the 720-high canvas.
     static constexpr double kSmallestCaption = 16;

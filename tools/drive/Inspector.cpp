@@ -73,12 +73,10 @@ double RoundedPixels(float value) {
     return std::round(value * 100.0) / 100;
 }
 
-/// As it is shown, after shrinking and scaling, in pixels of the canvas that the art is measured in.
-double ShownFontSize(Text& text, const Rect& onScreen) {
-    const float ownHeight = text.GetRect().Size().y;
-    if (ownHeight <= 0) return RoundedPixels(text.Arranged().FontSize());
+/// As it is drawn, after shrinking, scaling and turning, in pixels of the canvas that the art is measured in.
+double ShownFontSize(const Node& node, Text& text) {
     const float toCanvas = Rendering::kCanvasHeight / static_cast<float>(Screen::Height());
-    return RoundedPixels(text.Arranged().FontSize() * onScreen.height / ownHeight * toCanvas);
+    return RoundedPixels(text.Arranged().FontSize() * ScreenSpace::HeightScaleOf(node) * toCanvas);
 }
 
 Json Describe(Node& node, const std::vector<OpenForm>& forms) {
@@ -89,7 +87,7 @@ Json Describe(Node& node, const std::vector<OpenForm>& forms) {
     if (auto* text = node.GetComponent<Text>(); text && text->IsEnabled()) {
         entry["text"] = text->ShownText();
         entry["textClipped"] = text->IsClipped();
-        entry["fontSize"] = ShownFontSize(*text, rect);
+        entry["fontSize"] = ShownFontSize(node, *text);
     }
     if (const auto* image = node.GetComponent<Image>(); image && image->IsEnabled()) {
         entry["sprite"] = image->ShownSprite() ? Json(image->ShownSprite()->Name()) : Json();

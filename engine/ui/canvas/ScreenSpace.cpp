@@ -57,6 +57,11 @@ Rect RectOf(const Node& node) {
     return camera ? BoundsUnder(LocalToScreen(node, *camera), node.GetRect().LocalRect()) : Rect();
 }
 
+float HeightScaleOf(const Node& node) {
+    const Camera* camera = CameraOf(node);
+    return camera ? glm::length(Vec2(LocalToScreen(node, *camera)[1])) : 0;
+}
+
 Rect WorldBounds(const Node& node, const Rect& local) {
     return BoundsUnder(node.GetTransform().LocalToWorld(), local);
 }

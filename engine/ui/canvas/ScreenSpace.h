@@ -24,6 +24,9 @@ bool Contains(const Node& node, Vec2 screenPoint);
 
 /// The upright box around the node's rectangle, in screen pixels.
 Rect RectOf(const Node& node);
+/// How many screen pixels a unit up the node's own space is drawn over: scaled, and however the node is turned. 0 when
+/// no camera shows it.
+float HeightScaleOf(const Node& node);
 /// The upright box, in the world, around a rectangle of the node's own space.
 Rect WorldBounds(const Node& node, const Rect& local);
 

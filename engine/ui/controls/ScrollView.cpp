@@ -215,19 +215,29 @@ void ScrollView::FollowWheel(float seconds) {
     MoveContent(step);
 }
 
+void ScrollView::SetScrollbarsAllowed(bool allowed) {
+    mScrollbarsAllowed = allowed;
+    LayoutSolver::SolveDirty();
+    ShowScrollbars(Measure(), NormalizedPosition());
+}
+
 void ScrollView::Announce() {
     const Extent extent = Measure();
     if (std::exchange(mAnnounced, extent) == extent) return;
     const Vec2 position = NormalizedPosition();
+    ShowScrollbars(extent, position);
+    mValueChanged.Emit(position);
+}
+
+void ScrollView::ShowScrollbars(const Extent& extent, Vec2 position) {
     for (int axis = 0; axis < 2; ++axis) {
         if (!mScrollbars[axis]) continue;
         const float shown = extent.view.Size()[axis] / std::max(extent.content.Size()[axis], kScrollSlack);
         // A list that fits has nothing to scroll, and shows no bar.
-        mScrollbars[axis]->GetNode().SetActive(shown < 1);
+        mScrollbars[axis]->GetNode().SetActive(mScrollbarsAllowed && shown < 1);
         mScrollbars[axis]->SetHandleSize(std::max(shown, kSmallestScrollHandle));
         mScrollbars[axis]->SetValueWithoutNotify(position[axis]);
     }
-    mValueChanged.Emit(position);
 }
 
 }  // namespace Engine

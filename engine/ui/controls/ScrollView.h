@@ -28,6 +28,9 @@ public:
     Signal<Vec2>& ValueChanged() { return mValueChanged; }
 
     void StopMovement();
+    /// A bar shows the share of the content in view, and only where there is something to scroll to; and not at all
+    /// while its owner keeps the bars hidden.
+    void SetScrollbarsAllowed(bool allowed);
 
     void ListFields(Fields& fields) override;
 
@@ -66,12 +69,14 @@ private:
     float Spring(int axis, float wayBack, float seconds);
     void FollowWheel(float seconds);
     void Announce();
+    void ShowScrollbars(const Extent& extent, Vec2 position);
 
     Handle<Node> mContent;
     Handle<Node> mViewport;
     std::array<bool, 2> mScrolls{false, true};
     std::array<Handle<Scrollbar>, 2> mScrollbars;
     bool mInertia = true;
+    bool mScrollbarsAllowed = true;
 
     bool mDragging = false;
     Vec2 mDragStartPointer;

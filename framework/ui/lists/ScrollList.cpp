@@ -42,6 +42,8 @@ void ScrollList::ListFields(Fields& fields) {
     fields("mForceRender", mForceRender);
     fields("mHorizontalCenter", mHorizontalCenter);
     fields("mIsSort", mIsSort);
+    fields("mFitsView", mFitsView);
+    fields("mPeek", mPeek);
     fields("item", item);
     fields("childCount", childCount);
     fields("maxPerLine", maxPerLine);
@@ -142,6 +144,21 @@ void ScrollList::FitItem() {
     } else if (mIsAutoLayout && mItemSize[across] < share) {
         gap = (room - mItemSize[across] * count) / (count - 1);
     }
+    if (mFitsView) FitAlong();
+}
+
+// As many whole lines as come nearest to the template's length fill the view, either to its end with the margin after
+// them or with one more gap and the peek. With an end margin no wider than the gap, a line that follows them starts
+// beyond the view.
+void ScrollList::FitAlong() {
+    const int along = IsVertical() ? 1 : 0;
+    const float gap = IsVertical() ? rowSpace : columuSpace;
+    const float start = IsVertical() ? marginTop : marginLeft;
+    const float end = IsVertical() ? marginBottom : marginRight;
+    const float room = viewPort[along] - start - (mPeek > 0 ? mPeek : end - gap);
+    const float step = mItemSize[along] + gap;
+    if (step <= 0 || room <= step / 2) return;
+    mItemSize[along] = room / std::round(room / step) - gap;
 }
 
 void ScrollList::ReBuild() {

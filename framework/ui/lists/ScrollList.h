@@ -82,6 +82,13 @@ public:
     void SetIsAutoLayout(bool on) { mIsAutoLayout = on; }
     bool HorizontalCenter() const { return mHorizontalCenter; }
     void SetHorizontalCenter(bool on) { mHorizontalCenter = on; }
+    /// Whether the lines are made as much longer or shorter as it takes for the view to end on a whole line, or on the
+    /// peek of the next one. The margin at the end is then to be no wider than the gap between lines.
+    bool FitsView() const { return mFitsView; }
+    void SetFitsView(bool on) { mFitsView = on; }
+    /// How much of the line after the last whole one shows in a view that the lines fit; 0 for none.
+    float Peek() const { return mPeek; }
+    void SetPeek(float length) { mPeek = length; }
 
     /// Whether an item that comes back into view with the entry it had is rendered again.
     bool ForceRender() const { return mForceRender; }
@@ -118,6 +125,7 @@ private:
     float ColumnsWidth(int columns) const;
 
     void FitItem();
+    void FitAlong();
     void ReBuild();
     void PlanVertical();
     void PlanHorizontal();
@@ -149,6 +157,8 @@ private:
     bool mForceRender = false;
     bool mHorizontalCenter = false;
     bool mIsSort = false;
+    bool mFitsView = false;
+    float mPeek = 0;
     Engine::Handle<Engine::Node> item;
     int maxPerLine = 0;
     int childCount = 0;

@@ -28,20 +28,20 @@ namespace {
 
 constexpr float kShopListLeft = 67.66479f;
 constexpr float kShopBannerRoom = 130;
-constexpr float kShopHandleLength = 198;
-constexpr float kShopLengthWithoutBar = 427;
 constexpr float kShopCellGap = 16;
 /// The list's left and right margins together.
 constexpr float kShopListMargins = 24;
 
-/// The cells of a tab share the list's width.
+/// The cells of a tab share the list's width, and their rows fit the view.
 struct ShopGrid {
     int columns;
     float cellHeight;
+    /// What shows of the row after the last whole one.
+    float peek;
 };
 
-/// By ShopUIType. The tables' cells are lower, so that a third row peeps in.
-constexpr std::array<ShopGrid, 3> kShopGrids = {{{3, 244}, {4, 270}, {3, 270}}};
+/// By ShopUIType. The tables' cells are lower, so that the title of a third row shows over the fade.
+constexpr std::array<ShopGrid, 3> kShopGrids = {{{3, 244, 49}, {4, 270, 0}, {3, 270, 0}}};
 
 bool IsOnShopTab(const KFShopInfo& row, ShopUIType tab) {
     if (tab == ShopUIType::Background) return row.Tag() == UseShopType::Bg;
@@ -153,10 +153,8 @@ void BigShopForm::RefreshList() {
     ScrollList->GetScrollView()->StopMovement();
     ScrollList->BackTop();
 
-    const float length = ScrollList->ContentSize().y;
-    ScrollbarVertical->SetHandleSize(kShopHandleLength / std::max(length, kShopHandleLength));
     ScrollbarVertical->SetValue(1);
-    ScrollbarVertical->GetNode().SetActive(mShopUIType == ShopUIType::Background && length > kShopLengthWithoutBar);
+    ScrollList->GetScrollView()->SetScrollbarsAllowed(mShopUIType == ShopUIType::Background);
 }
 
 void BigShopForm::OnScreenResized() {
@@ -167,8 +165,9 @@ void BigShopForm::OnScreenResized() {
 }
 
 void BigShopForm::FitCells() {
-    const auto [columns, cellHeight] = kShopGrids.at(static_cast<size_t>(mShopUIType));
+    const auto [columns, cellHeight, peek] = kShopGrids.at(static_cast<size_t>(mShopUIType));
     const float room = ScrollList->GetRect().Size().x - kShopListMargins;
+    ScrollList->SetPeek(peek);
     ScrollList->SetMaxPerLine(columns);
     ScrollList->ReSize({std::floor((room + kShopCellGap) / static_cast<float>(columns)) - kShopCellGap, cellHeight});
 }
@@ -178,7 +177,9 @@ void BigShopForm::OnListItemRender(int index, Node& cell) {
 }
 
 void BigShopForm::OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
-    if (!TouchScrollbar) ScrollbarVertical->SetValue(ScrollList->GetScrollView()->VerticalNormalizedPosition());
+    // Quietly: the scroll view follows its bar, and would stop gliding at its own place.
+    if (!TouchScrollbar)
+        ScrollbarVertical->SetValueWithoutNotify(ScrollList->GetScrollView()->VerticalNormalizedPosition());
 }
 
 void BigShopForm::ScrollbarOnPointerDown(float value) {

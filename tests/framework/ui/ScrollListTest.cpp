@@ -100,6 +100,10 @@ TEST_F(ScrollListTest, FitsItsLinesToTheView) {
         {R"(arrangement="Horizontal" verticalAlign="Middle" mHorizontalCenter="true" childCount="3")",
          {100, 100},
          {300, -200}},
+        // Lines that fit the view end it on a whole one, or on the peek of the next.
+        {R"(mFitsView="true" rowSpace="10")", {100, 92}, {0, -204}},
+        {R"(mFitsView="true" rowSpace="10" mPeek="40")", {100, 105}, {0, -230}},
+        {R"(arrangement="Horizontal" mFitsView="true" marginLeft="20" marginRight="20")", {92, 100}, {204, 0}},
     };
     for (const auto& [fields, itemSize, placeOfThird] : cases) {
         EXPECT_EQ(ShowList(fields, 3).ItemSize(), itemSize) << fields;
