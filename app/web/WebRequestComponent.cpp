@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/core/Managers.h"
 #include "app/event/EventComponent.h"
 #include "engine/fields/Fields.h"
@@ -43,7 +45,9 @@ void WebRequestComponent::OnShutdown() {
 void WebRequestComponent::OnFrame() {
     for (const auto& agent : mAgents) {
         agent->Check();
-        if (const Task* task = TaskOf(*agent); task && Time::UnscaledNow() >= task->deadline) Fail(*task, "Timeout");
+        if (const Task* task = TaskOf(*agent); task && Time::UnscaledNow() >= task->deadline) {
+            Fail(*task, fmt::format("No whole reply came within {} s.", mTimeout));
+        }
     }
     for (Task& task : mTasks) {
         if (task.agent) continue;

@@ -50,7 +50,7 @@ TEST_F(WebManagersTest, RequestsWaitForAnAgentByPriorityAndTimeOut) {
     EXPECT_THAT(mEnds, ElementsAre());
     Wait(0.1);
     AwaitEnds(3);
-    EXPECT_THAT(mEnds, ElementsAre("Timeout", "a%20b=1%26&c=", "low"));
+    EXPECT_THAT(mEnds, ElementsAre("No whole reply came within 5 s.", "a%20b=1%26&c=", "low"));
     EXPECT_EQ(requests.RequestCount(), 0U);
 }
 
@@ -77,6 +77,30 @@ TEST_F(WebManagersTest, OnlyAWholeDownloadReplacesTheOldFile) {
     EXPECT_EQ(mEnds.back(), "11");
     EXPECT_EQ(Read("/box/file"), "new content");
     EXPECT_GT(downloads.CurrentSpeed(), 0) << "a download quicker than a measure of the speed";
+}
+
+TEST_F(WebManagersTest, ADownloadKeepsToItsPaceInTheGamesTime) {
+    auto& downloads = Get<DownloadComponent>();
+    Engine::FromJsonOverwrite(R"({"lowestSpeed": 100, "slowSeconds": 2, "expectedSpeed": 1000})", downloads);
+    std::vector<std::string> errors;
+    const Engine::Scope listening;
+    Get<EventComponent>().Subscribe(
+        DownloadFailureEventArgs::EventId,
+        {listening, [&](const EventArgs& event) {
+             errors.push_back(dynamic_cast<const DownloadFailureEventArgs&>(event).ErrorMessage);
+         }});
+    // The game's clock alone runs on: the network's thread, which keeps to real time, would give up later.
+    downloads.AddDownload("/box/silent", mServer.Url("/hang"));
+    Wait(1.9);
+    EXPECT_THAT(mEnds, ElementsAre());
+    Wait(0.2);
+    EXPECT_THAT(errors, ElementsAre(Engine::HttpPace{100, std::chrono::seconds(2), 1000}.NoAnswer()));
+
+    // Longer than a window, and always above the lowest speed.
+    mServer.Answer("/steady", {.body = std::string(3000, 'x'), .fault = WebServer::Fault::Trickle, .rate = 1000});
+    downloads.AddDownload("/box/steady", mServer.Url("/steady"), {.longest = 3000});
+    AwaitEnds(2);
+    EXPECT_EQ(mEnds.back(), "3000");
 }
 
 }  // namespace
