@@ -128,6 +128,8 @@ void DownloadComponent::CheckPace(Task& task) const {
     const HttpPace pace = Pace();
     const double now = Time::UnscaledNow();
     if (now >= task.deadline) throw AppError(pace.TooLong(task.longest));
+    // All has come, and the network's thread is finishing the file, which for a large one takes a while.
+    if (task.report.CurrentLength >= task.longest) return;
     if (now < task.windowStart + static_cast<double>(pace.window.count())) return;
     if (task.report.CurrentLength - task.lengthAtWindowStart < pace.lowestRate * pace.window.count()) {
         throw AppError(task.http->HasAnswered() ? pace.TooSlow() : pace.NoAnswer());

@@ -103,5 +103,40 @@ TEST_F(WebManagersTest, ADownloadKeepsToItsPaceInTheGamesTime) {
     EXPECT_EQ(mEnds.back(), "3000");
 }
 
+TEST_F(WebManagersTest, ADownloadThatHasAllItsBytesMayTakeItsTimeToFinish) {
+    /// Holds the end of the transfer, as writing out a large file does, until it is let go.
+    class HeldEnd final : public Engine::HttpFilter {
+    public:
+        void Pass(std::string_view bytes, const Keep& keep) override { keep(bytes); }
+        void End() override {
+            while (!isLetGo) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+
+        std::atomic<bool> isLetGo = false;
+    };
+    const auto filter = std::make_shared<HeldEnd>();
+    // Whatever happens, the network's thread goes on before the test ends.
+    const std::shared_ptr<void> letGoAtLast(nullptr, [filter](void*) { filter->isLetGo = true; });
+
+    auto& downloads = Get<DownloadComponent>();
+    // Eleven bytes may take twelve seconds in all.
+    Engine::FromJsonOverwrite(R"({"lowestSpeed": 100, "slowSeconds": 1, "expectedSpeed": 1})", downloads);
+    mServer.Answer("/good", {"new content"});
+    std::vector<int64_t> lengths;
+    const Engine::Scope listening;
+    Get<EventComponent>().Subscribe(
+        DownloadUpdateEventArgs::EventId,
+        {listening, [&](const EventArgs& event) {
+             lengths.push_back(dynamic_cast<const DownloadUpdateEventArgs&>(event).CurrentLength);
+         }});
+    downloads.AddDownload("/box/file", mServer.Url("/good"), {.longest = 11, .filter = filter});
+    StepUntil([&] { return !lengths.empty() && lengths.back() == 11; });
+    Wait(3);
+    EXPECT_THAT(mEnds, ElementsAre());
+    filter->isLetGo = true;
+    AwaitEnds(1);
+    EXPECT_THAT(mEnds, ElementsAre("11"));
+}
+
 }  // namespace
 }  // namespace App
