@@ -54,6 +54,14 @@ TEST_F(WebManagersTest, RequestsWaitForAnAgentByPriorityAndTimeOut) {
     EXPECT_EQ(requests.RequestCount(), 0U);
 }
 
+TEST_F(WebManagersTest, ARequestThatGetsNoAnswerFailsWithinAWindowOfTheGamesTime) {
+    Get<WebRequestComponent>().AddWebRequest(mServer.Url("/hang"));
+    Wait(Engine::HttpPace{}.window.count() - 0.1);
+    EXPECT_THAT(mEnds, ElementsAre());
+    Wait(0.2);
+    EXPECT_THAT(mEnds, ElementsAre(Engine::HttpPace{}.NoAnswer()));
+}
+
 TEST_F(WebManagersTest, OnlyAWholeDownloadReplacesTheOldFile) {
     auto& downloads = Get<DownloadComponent>();
     Engine::Files::Write("/box/file", "old");
