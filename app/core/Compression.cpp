@@ -1,5 +1,6 @@
 #include "app/core/Compression.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -69,23 +70,45 @@ std::string GzipCompressionHelper::Compress(std::string_view bytes) const {
 }
 
 std::string GzipCompressionHelper::Decompress(std::string_view bytes, size_t maxSize) const {
-    z_stream stream = GzipStreamOver(bytes);
-    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) throw AppError("Can not start to decompress.");
-    const std::unique_ptr<z_stream, decltype(&inflateEnd)> ender(&stream, inflateEnd);
-
+    GzipInflater inflater;
     std::string plain;
-    std::array<char, 16384> chunk;
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-        stream.avail_out = chunk.size();
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) {
-            throw AppError(fmt::format("The gzip data is damaged: {}.", stream.msg ? stream.msg : "it ends early"));
-        }
-        if (stream.total_out > maxSize) throw AppError(fmt::format("The gzip data holds more than {} bytes.", maxSize));
-        plain.append(chunk.data(), chunk.size() - stream.avail_out);
-    }
+    inflater.Inflate(bytes, [&](std::string_view piece) {
+        if (plain.size() + piece.size() > maxSize)
+            throw AppError(fmt::format("The gzip data holds more than {} bytes.", maxSize));
+        plain += piece;
+    });
+    if (!inflater.HasEnded()) throw AppError("The gzip data is damaged: it ends early.");
     return plain;
+}
+
+GzipInflater::GzipInflater() : mStream(std::make_unique<z_stream>()) {
+    if (inflateInit2(mStream.get(), kGzipWindowBits) != Z_OK) throw AppError("Can not start to decompress.");
+}
+
+GzipInflater::~GzipInflater() {
+    inflateEnd(mStream.get());
+}
+
+void GzipInflater::Inflate(std::string_view piece, const Take& take) {
+    std::array<char, 16384> chunk;
+    // A full chunk may leave more output behind, even with no input left.
+    for (bool isFull = true; !mHasEnded && (!piece.empty() || isFull);) {
+        const auto offered = static_cast<uInt>(std::min<size_t>(piece.size(), std::numeric_limits<uInt>::max()));
+        mStream->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        mStream->avail_in = offered;
+        mStream->next_out = reinterpret_cast<Bytef*>(chunk.data());
+        mStream->avail_out = chunk.size();
+        const int status = inflate(mStream.get(), Z_NO_FLUSH);
+        // Nothing could be done with what there is.
+        if (status == Z_BUF_ERROR) return;
+        if (status != Z_OK && status != Z_STREAM_END) {
+            throw AppError(fmt::format("The gzip data is damaged: {}.", mStream->msg ? mStream->msg : "it ends early"));
+        }
+        piece.remove_prefix(offered - mStream->avail_in);
+        mHasEnded = status == Z_STREAM_END;
+        isFull = mStream->avail_out == 0;
+        if (const size_t made = chunk.size() - mStream->avail_out; made > 0) take({chunk.data(), made});
+    }
 }
 
 }  // namespace App

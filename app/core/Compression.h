@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+struct z_stream_s;
 
 namespace App {
 
@@ -31,6 +34,27 @@ class GzipCompressionHelper : public Compression::Helper {
 public:
     std::string Compress(std::string_view bytes) const override;
     std::string Decompress(std::string_view bytes, size_t maxSize) const override;
+};
+
+/// Unpacks gzip that comes in pieces, so that neither it nor what it holds need lie whole in memory.
+class GzipInflater {
+public:
+    using Take = std::function<void(std::string_view bytes)>;
+
+    GzipInflater();
+    ~GzipInflater();
+    GzipInflater(const GzipInflater&) = delete;
+    GzipInflater& operator=(const GzipInflater&) = delete;
+
+    /// Hands what the piece unpacks to on to `take`, a few KiB at a time. Bytes after the end are passed over.
+    /// Throws an AppError when the data is damaged.
+    void Inflate(std::string_view piece, const Take& take);
+    /// Whether the whole stream has come, its trailer too.
+    bool HasEnded() const { return mHasEnded; }
+
+private:
+    std::unique_ptr<z_stream_s> mStream;
+    bool mHasEnded = false;
 };
 
 }  // namespace App

@@ -36,7 +36,8 @@ void DownloadComponent::Fire(const Task& task, Args args) {
 int DownloadComponent::AddDownload(std::string downloadPath, std::string downloadUri, DownloadOptions options) {
     mTasks.push_back(
         {{++mLastSerialId, std::move(downloadPath), std::move(downloadUri), 0, std::move(options.userData)},
-         options.longest});
+         options.longest,
+         std::move(options.filter)});
     return mLastSerialId;
 }
 
@@ -56,7 +57,9 @@ float DownloadComponent::CurrentSpeed() const {
 
 void DownloadComponent::ListFields(Fields& fields) {
     fields("agentCount", mAgentCount);
-    fields("timeout", mTimeout);
+    fields("lowestSpeed", mLowestSpeed);
+    fields("slowSeconds", mSlowSeconds);
+    fields("expectedSpeed", mExpectedSpeed);
 }
 
 void DownloadComponent::OnShutdown() {
@@ -87,7 +90,7 @@ bool DownloadComponent::Advance(Task& task) {
     const bool isDone = task.http->IsDone();
     NoteProgress(task);
     if (!isDone) {
-        if (Time::UnscaledNow() >= task.deadline) throw AppError("Timeout");
+        CheckPace(task);
         return false;
     }
     if (!task.http->Error().empty()) throw AppError(task.http->Error());
@@ -100,9 +103,14 @@ void DownloadComponent::Start(Task& task) {
     const std::string path = UnfinishedPathOf(task.report);
     const std::filesystem::path file = Files::ResolveWritable(path);
     Files::CreateFolder(std::filesystem::path(path).parent_path().native());
-    task.http = std::make_shared<Http>(
-        HttpRequest{.url = task.report.DownloadUri, .saveTo = file, .longestReply = task.longest});
-    task.deadline = Time::UnscaledNow() + mTimeout;
+    const HttpPace pace = Pace();
+    task.http = std::make_shared<Http>(HttpRequest{.url = task.report.DownloadUri,
+                                                   .saveTo = file,
+                                                   .longestReply = task.longest,
+                                                   .pace = pace,
+                                                   .filter = task.filter});
+    task.windowStart = Time::UnscaledNow();
+    task.deadline = task.windowStart + std::chrono::duration<double>(pace.LongestFor(task.longest)).count();
     Fire<DownloadStartEventArgs>(task);
 }
 
@@ -111,8 +119,27 @@ void DownloadComponent::NoteProgress(Task& task) {
     if (gained == 0) return;
     mBytesSinceMeasured += gained;
     task.report.CurrentLength += gained;
-    task.deadline = Time::UnscaledNow() + mTimeout;
     Fire<DownloadUpdateEventArgs>(task);
+}
+
+/// The network's thread holds a transfer to the pace in real time. This holds it to it in the game's time too, which
+/// runs faster than real time where the host steps the frames itself.
+void DownloadComponent::CheckPace(Task& task) const {
+    const HttpPace pace = Pace();
+    const double now = Time::UnscaledNow();
+    if (now >= task.deadline) throw AppError(pace.TooLong(task.longest));
+    // All has come, and the network's thread is finishing the file, which for a large one takes a while.
+    if (task.report.CurrentLength >= task.longest) return;
+    if (now < task.windowStart + static_cast<double>(pace.window.count())) return;
+    if (task.report.CurrentLength - task.lengthAtWindowStart < pace.lowestRate * pace.window.count()) {
+        throw AppError(task.http->HasAnswered() ? pace.TooSlow() : pace.NoAnswer());
+    }
+    task.windowStart = now;
+    task.lengthAtWindowStart = task.report.CurrentLength;
+}
+
+HttpPace DownloadComponent::Pace() const {
+    return {mLowestSpeed, std::chrono::seconds(std::max(mSlowSeconds, 1)), mExpectedSpeed};
 }
 
 void DownloadComponent::MeasureSpeed() {

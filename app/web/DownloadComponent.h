@@ -9,10 +9,7 @@
 
 #include "app/core/Manager.h"
 #include "app/event/EventArgs.h"
-
-namespace Engine {
-class Http;
-}
+#include "engine/net/Http.h"
 
 namespace App {
 
@@ -34,12 +31,16 @@ struct DownloadFailureEventArgs : TypedEventArgs<DownloadFailureEventArgs>, Down
 
 struct DownloadOptions {
     std::any userData;
-    /// A longer file is a failure.
+    /// A longer file is a failure, and the download may take as long as a file of this length takes at the expected
+    /// speed.
     int64_t longest = std::numeric_limits<int64_t>::max();
+    /// Sees the bytes on the network's thread, and gives what is written.
+    std::shared_ptr<Engine::HttpFilter> filter;
 };
 
 /// Downloads into files, a few at a time and in the order they were added. Only a whole file takes the place of the
-/// old one. Each download ends in exactly one event, of success or of failure.
+/// old one. Each download ends in exactly one event, of success or of failure: one that goes too slowly, or takes
+/// longer than its length allows, fails in real time and in the game's time alike.
 class DownloadComponent : public Manager {
 public:
     /// To a device path. Gives the serial id that its events will carry.
@@ -59,8 +60,12 @@ private:
     struct Task {
         DownloadReport report;
         int64_t longest = 0;
+        std::shared_ptr<Engine::HttpFilter> filter;
         /// Null while it waits.
         std::shared_ptr<Engine::Http> http;
+        /// When the window of the pace began, in the game's unscaled time, and the length by then.
+        double windowStart = 0;
+        int64_t lengthAtWindowStart = 0;
         double deadline = 0;
     };
 
@@ -69,14 +74,19 @@ private:
     bool Advance(Task& task);
     void Start(Task& task);
     void NoteProgress(Task& task);
+    /// Throws when the download has fallen behind the pace.
+    void CheckPace(Task& task) const;
+    Engine::HttpPace Pace() const;
     void MeasureSpeed();
     static void Abandon(Task& task);
     template <class Args>
     void Fire(const Task& task, Args args = {});
 
     int mAgentCount = 3;
-    /// Seconds of real time without a byte.
-    float mTimeout = 30;
+    /// See Engine::HttpPace: bytes a second over a window of seconds, and the speed that sets how long one may take.
+    int64_t mLowestSpeed = Engine::HttpPace{}.lowestRate;
+    int mSlowSeconds = static_cast<int>(Engine::HttpPace{}.window.count());
+    int64_t mExpectedSpeed = Engine::HttpPace{}.expectedRate;
 
     std::list<Task> mTasks;
     int mLastSerialId = 0;

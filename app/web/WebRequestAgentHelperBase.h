@@ -36,6 +36,8 @@ public:
     void Check();
     /// Drops the request.
     void Reset() { mHttp.reset(); }
+    /// The request under way, or null.
+    const Engine::Http* Transfer() const { return mHttp.get(); }
     void Dispose();
     bool IsDisposed() const { return mDisposed; }
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/core/Managers.h"
 #include "app/event/EventComponent.h"
 #include "engine/fields/Fields.h"
+#include "engine/net/Http.h"
 #include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
@@ -43,7 +46,8 @@ void WebRequestComponent::OnShutdown() {
 void WebRequestComponent::OnFrame() {
     for (const auto& agent : mAgents) {
         agent->Check();
-        if (const Task* task = TaskOf(*agent); task && Time::UnscaledNow() >= task->deadline) Fail(*task, "Timeout");
+        Task* const task = TaskOf(*agent);
+        if (const std::string late = task ? LateOf(*task) : ""; !late.empty()) Fail(*task, late);
     }
     for (Task& task : mTasks) {
         if (task.agent) continue;
@@ -51,6 +55,22 @@ void WebRequestComponent::OnFrame() {
     }
     // A reply is polled until it has come.
     if (!mTasks.empty()) FrameDemand::Next();
+}
+
+/// The network's thread holds the transfer to the pace in real time, and this in the game's time, which runs faster
+/// where the host steps the frames itself.
+std::string WebRequestComponent::LateOf(Task& task) const {
+    const double now = Time::UnscaledNow();
+    if (now >= task.deadline) return fmt::format("No whole reply came within {} s.", mTimeout);
+    const Http* transfer = task.agent->Transfer();
+    const HttpPace pace;
+    if (!transfer || now < task.windowStart + static_cast<double>(pace.window.count())) return {};
+    if (transfer->ReceivedBytes() - task.lengthAtWindowStart < pace.lowestRate * pace.window.count()) {
+        return transfer->HasAnswered() ? pace.TooSlow() : pace.NoAnswer();
+    }
+    task.windowStart = now;
+    task.lengthAtWindowStart = transfer->ReceivedBytes();
+    return {};
 }
 
 WebRequestAgentHelperBase* WebRequestComponent::FreeAgent() {
@@ -67,7 +87,8 @@ WebRequestAgentHelperBase* WebRequestComponent::FreeAgent() {
 
 void WebRequestComponent::Start(Task& task, WebRequestAgentHelperBase& agent) {
     task.agent = agent;
-    task.deadline = Time::UnscaledNow() + mTimeout;
+    task.windowStart = Time::UnscaledNow();
+    task.deadline = task.windowStart + mTimeout;
     const WebFormInfo info{task.options.form, task.options.userData};
     if (task.options.postData) {
         agent.Request(task.uri, *task.options.postData, info);

@@ -33,7 +33,7 @@ struct WebRequestOptions {
 };
 
 /// Web requests whose replies are kept in memory. Each ends in exactly one event, of success or of failure, and never
-/// within the call that adds it.
+/// within the call that adds it. One that goes too slowly fails in real time and in the game's time alike.
 class WebRequestComponent : public Manager {
 public:
     /// Gives the serial id that its event will carry.
@@ -59,10 +59,15 @@ private:
         WebRequestOptions options;
         /// Null while it waits.
         Engine::Handle<WebRequestAgentHelperBase> agent;
+        /// When the window of the pace began, in the game's unscaled time, and the length by then.
+        double windowStart = 0;
+        int64_t lengthAtWindowStart = 0;
         double deadline = 0;
     };
 
     void OnFrame() override;
+    /// The reason when the request has fallen behind its pace or its time-out, or nothing.
+    std::string LateOf(Task& task) const;
     /// Null when all are busy.
     WebRequestAgentHelperBase* FreeAgent();
     void Start(Task& task, WebRequestAgentHelperBase& agent);

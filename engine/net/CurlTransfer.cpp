@@ -1,5 +1,10 @@
 #include "engine/net/CurlTransfer.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <system_error>
+
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -12,6 +17,7 @@ namespace {
 
 constexpr long kConnectMilliseconds = 3000;
 constexpr long kMostRedirects = 8;
+constexpr std::chrono::milliseconds kClockSlack{100};
 
 }  // namespace
 
@@ -21,6 +27,8 @@ CurlTransfer::CurlTransfer(std::shared_ptr<HttpExchange> exchange, bool loopback
     Curl::Api().EasySetopt(Handle(), CURLOPT_ERRORBUFFER, mErrorText.data());
     Curl::Api().EasySetopt(Handle(), CURLOPT_WRITEFUNCTION, &OnData);
     Curl::Api().EasySetopt(Handle(), CURLOPT_WRITEDATA, this);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_HEADERFUNCTION, &OnHeader);
+    Curl::Api().EasySetopt(Handle(), CURLOPT_HEADERDATA, this);
     SetLimits(loopbackOnly);
     SetMessage();
 }
@@ -31,6 +39,11 @@ void CurlTransfer::SetLimits(bool loopbackOnly) {
     Curl::Api().EasySetopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
     Curl::Api().EasySetopt(Handle(), CURLOPT_MAXREDIRS, kMostRedirects);
     Curl::Api().EasySetopt(Handle(), CURLOPT_CONNECTTIMEOUT_MS, kConnectMilliseconds);
+    const HttpRequest& request = mExchange->request;
+    Curl::Api().EasySetopt(Handle(), CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.pace.lowestRate));
+    Curl::Api().EasySetopt(Handle(), CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.pace.window.count()));
+    const auto longest = request.pace.LongestFor(request.longestReply).count();
+    Curl::Api().EasySetopt(Handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(std::min<int64_t>(longest, LONG_MAX)));
     Curl::Api().EasySetopt(Handle(), CURLOPT_NOSIGNAL, 1L);
     // Or ending the transfer would wait for a name server that does not answer.
     Curl::Api().EasySetopt(Handle(), CURLOPT_QUICK_EXIT, 1L);
@@ -83,13 +96,31 @@ size_t CurlTransfer::OnData(char* data, size_t size, size_t count, void* self) {
     return static_cast<CurlTransfer*>(self)->Receive({data, size * count}) ? size * count : 0;
 }
 
-bool CurlTransfer::Receive(std::string_view data) {
+size_t CurlTransfer::OnHeader(char* /*data*/, size_t size, size_t count, void* self) {
+    static_cast<CurlTransfer*>(self)->mExchange->answered = true;
+    return size * count;
+}
+
+bool CurlTransfer::Receive(std::string_view data) try {
     const HttpRequest& request = mExchange->request;
     if ((mExchange->received += std::ssize(data)) > request.longestReply) return false;
-    if (!request.saveTo.empty())
-        return OpenFile() && std::fwrite(data.data(), 1, data.size(), mFile.get()) == data.size();
-    mExchange->reply += data;
+    if (request.filter) {
+        request.filter->Pass(data, [this](std::string_view kept) { Keep(kept); });
+    } else {
+        Keep(data);
+    }
     return true;
+} catch (const std::exception& error) {
+    mFailure = error.what();
+    return false;
+}
+
+void CurlTransfer::Keep(std::string_view data) {
+    if (mExchange->request.saveTo.empty()) {
+        mExchange->reply += data;
+    } else if (!OpenFile() || std::fwrite(data.data(), 1, data.size(), mFile.get()) != data.size()) {
+        throw std::runtime_error(CanNotWrite());
+    }
 }
 
 bool CurlTransfer::OpenFile() {
@@ -99,9 +130,25 @@ bool CurlTransfer::OpenFile() {
     return file != nullptr;
 }
 
+std::string CurlTransfer::CanNotWrite() const {
+    const std::string reason = std::error_code(errno, std::generic_category()).message();
+    return fmt::format("'{}' can not be written: {}.", mExchange->request.saveTo.string(), reason);
+}
+
 void CurlTransfer::Finish(int result) {
+    if (result == CURLE_OK && mExchange->request.filter) {
+        try {
+            mExchange->request.filter->End();
+        } catch (const std::exception& error) {
+            mFailure = error.what();
+            result = CURLE_WRITE_ERROR;
+        }
+    }
     if (result == CURLE_OK && !mExchange->request.saveTo.empty()) {
-        if (!OpenFile() || std::fflush(mFile.get()) != 0 || fsync(fileno(mFile.get())) != 0) result = CURLE_WRITE_ERROR;
+        if (!OpenFile() || std::fflush(mFile.get()) != 0 || fsync(fileno(mFile.get())) != 0) {
+            mFailure = CanNotWrite();
+            result = CURLE_WRITE_ERROR;
+        }
     }
     mFile.reset();
     mExchange->error = Describe(result);
@@ -113,7 +160,22 @@ std::string CurlTransfer::Describe(int result) {
     Curl::Api().EasyGetinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400 || (result == CURLE_OK && status / 100 != 2)) return fmt::format("HTTP status {}", status);
     if (result == CURLE_OK) return {};
-    if (mExchange->received > mExchange->request.longestReply) return "The reply is too long.";
+    const HttpRequest& request = mExchange->request;
+    if (mExchange->received > request.longestReply) {
+        return fmt::format("The reply is longer than the {} bytes expected.", request.longestReply);
+    }
+    if (!mFailure.empty()) return mFailure;
+    curl_off_t connected = 0;
+    Curl::Api().EasyGetinfo(Handle(), CURLINFO_CONNECT_TIME_T, &connected);
+    // One that never connected keeps libcurl's words, which name the wait.
+    if (result == CURLE_OPERATION_TIMEDOUT && connected > 0) {
+        curl_off_t taken = 0;
+        Curl::Api().EasyGetinfo(Handle(), CURLINFO_TOTAL_TIME_T, &taken);
+        // libcurl's clock for the whole starts a little before the one it gives.
+        const std::chrono::microseconds longest = request.pace.LongestFor(request.longestReply) - kClockSlack;
+        if (taken >= longest.count()) return request.pace.TooLong(request.longestReply);
+        return mExchange->answered ? request.pace.TooSlow() : request.pace.NoAnswer();
+    }
     return mErrorText.front() ? mErrorText.data() : Curl::Api().EasyStrerror(static_cast<CURLcode>(result));
 }
 

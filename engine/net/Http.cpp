@@ -26,6 +26,26 @@ std::string RefusalOf(const HttpRequest& request) {
 
 }  // namespace
 
+std::chrono::milliseconds HttpPace::LongestFor(int64_t bytes) const {
+    // A year is as good as for ever, and keeps the clock's arithmetic far from overflowing.
+    constexpr double kYear = 365.0 * 24 * 3600 * 1000;
+    const double transfer = static_cast<double>(bytes) * 1000 / static_cast<double>(std::max<int64_t>(expectedRate, 1));
+    return window + std::chrono::milliseconds(static_cast<int64_t>(std::min(transfer, kYear)));
+}
+
+std::string HttpPace::NoAnswer() const {
+    return fmt::format("No answer came within {} s.", window.count());
+}
+
+std::string HttpPace::TooSlow() const {
+    return fmt::format("The reply came too slowly: fewer than {} bytes a second for {} s.", lowestRate, window.count());
+}
+
+std::string HttpPace::TooLong(int64_t bytes) const {
+    return fmt::format("The reply took longer than the {:.1f} s allowed for {} bytes.",
+                       std::chrono::duration<double>(LongestFor(bytes)).count(), bytes);
+}
+
 Http::Http(HttpRequest request) : mExchange(std::make_shared<HttpExchange>()) {
     mExchange->error = RefusalOf(request);
     mExchange->request = std::move(request);

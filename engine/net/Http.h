@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +12,35 @@
 #include <vector>
 
 namespace Engine {
+
+/// How slowly a reply may come before the transfer is given up.
+struct HttpPace {
+    /// Fewer bytes than this a second, over a window, end a transfer. The wait for the first byte counts.
+    int64_t lowestRate = 1024;
+    std::chrono::seconds window{8};
+    /// And none takes longer than a window and the time its longest reply takes at this rate.
+    int64_t expectedRate = 8 * 1024;
+
+    std::chrono::milliseconds LongestFor(int64_t bytes) const;
+
+    /// What each of those endings is called.
+    std::string NoAnswer() const;
+    std::string TooSlow() const;
+    std::string TooLong(int64_t bytes) const;
+};
+
+/// Stands between a reply and where it is kept, on the network's thread, to check or change the bytes as they come.
+/// Throwing a std::exception ends the transfer with the exception's text as its error.
+class HttpFilter {
+public:
+    using Keep = std::function<void(std::string_view bytes)>;
+
+    virtual ~HttpFilter() = default;
+    /// Hands what is to be kept on, in pieces of any size.
+    virtual void Pass(std::string_view bytes, const Keep& keep) = 0;
+    /// After the last byte of a whole reply.
+    virtual void End() = 0;
+};
 
 struct HttpRequest {
     std::string url;
@@ -20,6 +51,9 @@ struct HttpRequest {
     std::filesystem::path saveTo;
     /// A longer reply is an error.
     int64_t longestReply = int64_t{64} << 20;
+    HttpPace pace;
+    /// Null keeps the reply as it comes.
+    std::shared_ptr<HttpFilter> filter;
 };
 
 /// What the network's thread and the one who asked share. `error` and `reply` belong to the thread until `done`.
@@ -28,6 +62,8 @@ struct HttpExchange {
     std::string error;
     std::string reply;
     std::atomic<int64_t> received;
+    /// Some header has come.
+    std::atomic<bool> answered;
     std::atomic<bool> done;
 };
 
@@ -42,6 +78,8 @@ public:
 
     bool IsDone() const { return mExchange->done; }
     int64_t ReceivedBytes() const { return mExchange->received; }
+    /// Whether the server has begun to answer.
+    bool HasAnswered() const { return mExchange->answered; }
     /// Once it is done: empty after a complete reply with a status of success.
     const std::string& Error() const { return mExchange->error; }
     /// Once it is done.

@@ -196,6 +196,25 @@ TEST_F(UpdateTest, EachStageIsRepeatedThreeTimesAndThenAsksAsOftenAsItFails) {
     ExpectLogged("is invalid");
 }
 
+TEST_F(UpdateTest, AServerThatTricklesOrSaysNothingBringsTheQuestionWithinThreeMinutes) {
+    Publish({{kLabelWidget, MarkedLabelWidget()}});
+    const std::vector<std::pair<WebServer::Reply, std::string>> faults{
+        {{.fault = WebServer::Fault::Hang}, "No answer came"},
+        {{.body = IncompressibleBytes(4096), .fault = WebServer::Fault::Trickle}, "too slowly"},
+    };
+    for (const auto& [fault, reason] : faults) {
+        SCOPED_TRACE(reason);
+        mServer.Answer(mSite->PathOf(kLabelWidget), fault);
+        Launch();
+        EXPECT_EQ(Question(), "网络状态不佳");
+        // The game's time, which runs far ahead of the network's thread here.
+        EXPECT_LT(State()["time"], 180);
+        ExpectLogged(reason);
+        ExpectLogged("group 'Base'");
+        ExpectLogged("is invalid");
+    }
+}
+
 TEST_F(UpdateTest, AnUpdateThatIsKilledHalfWayFinishesAtTheNextStart) {
     Publish({{kLabelWidget, MarkedLabelWidget()}, {kExtraMusic, "la"}});
     mServer.Answer(mSite->PathOf(kExtraMusic), {.fault = WebServer::Fault::Hang});

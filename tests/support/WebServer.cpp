@@ -1,5 +1,6 @@
 #include "tests/support/WebServer.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <fstream>
@@ -10,6 +11,11 @@
 #include <httplib.h>
 
 namespace Testing {
+namespace {
+
+constexpr size_t kThreads = 40;
+
+}  // namespace
 
 struct WebServer::State {
     httplib::Server server;
@@ -39,6 +45,12 @@ struct WebServer::State {
         return {content.str()};
     }
 
+    /// True when the server is stopping.
+    bool Sleep(std::chrono::milliseconds time) {
+        std::unique_lock lock(mutex);
+        return stopped.wait_for(lock, time, [this] { return stopping; });
+    }
+
     void Serve(const httplib::Request& request, httplib::Response& response) {
         const Reply reply =
             ReplyTo({request.method, request.path, {request.headers.begin(), request.headers.end()}, request.body});
@@ -52,6 +64,20 @@ struct WebServer::State {
                                           [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
                                               sink.write(body.data(), body.size() / 2);
                                               return false;
+                                          });
+        } else if (reply.fault == Fault::Trickle) {
+            const auto piece = static_cast<size_t>(std::max(reply.rate / 10, 1));
+            const std::chrono::milliseconds pause(1000 * static_cast<int64_t>(piece) / reply.rate);
+            response.set_content_provider(
+                reply.body.size(), "application/octet-stream",
+                [this, body = reply.body, piece, pause](size_t offset, size_t, httplib::DataSink& sink) {
+                    return !Sleep(pause) && sink.write(body.data() + offset, std::min(piece, body.size() - offset));
+                });
+        } else if (reply.pieces) {
+            response.set_content_provider(reply.length, "application/octet-stream",
+                                          [pieces = reply.pieces](size_t offset, size_t, httplib::DataSink& sink) {
+                                              const std::string piece = pieces(offset);
+                                              return sink.write(piece.data(), piece.size());
                                           });
         } else {
             response.set_content(reply.body, "application/octet-stream");
@@ -68,6 +94,8 @@ WebServer::WebServer() : mState(std::make_unique<State>()) {
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
     // A connection that is kept alive would hold up the stop for five seconds.
     server.set_keep_alive_max_count(1);
+    // Each request that hangs holds a thread until the server stops.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     mState->port = server.bind_to_any_port("127.0.0.1");
     if (mState->port < 0) throw std::runtime_error("Can not listen on loopback.");
     mState->thread = std::thread([&server] { server.listen_after_bind(); });

@@ -25,6 +25,8 @@ public:
         Hang,
         /// Promises the whole body and closes after half of it.
         Truncate,
+        /// Sends the body at `rate`, a tenth of a second's worth at a time.
+        Trickle,
     };
 
     struct Reply {
@@ -33,6 +35,11 @@ public:
         Fault fault = Fault::None;
         /// For a redirect.
         std::string location;
+        /// Bytes a second, for a trickle.
+        int rate = 1;
+        /// In place of the body: one of `length` bytes, each piece made as it is sent, from where it begins.
+        std::function<std::string(size_t offset)> pieces;
+        size_t length = 0;
     };
 
     /// Runs on one of the server's threads.

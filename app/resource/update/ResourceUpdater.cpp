@@ -26,7 +26,7 @@ bool FileMatchesStamp(const std::filesystem::path& file, const FileStamp& stamp)
     std::error_code countsAsMissing;
     if (std::cmp_not_equal(std::filesystem::file_size(file, countsAsMissing), stamp.Length)) return false;
     try {
-        return stamp.Matches(Files::ReadResolved(file));
+        return FileStamp::HashOfFile(file) == stamp.HashCode;
     } catch (const FileError&) {
         return false;
     }

@@ -1,11 +1,11 @@
 #include "app/resource/update/VerifiedDownload.h"
 
+#include <fmt/format.h>
+
+#include "app/core/AppError.h"
 #include "app/core/Compression.h"
 #include "app/core/Managers.h"
 #include "app/event/EventComponent.h"
-#include "engine/core/Worker.h"
-#include "engine/io/Files.h"
-#include "engine/io/SafeFile.h"
 
 namespace App {
 
@@ -13,30 +13,56 @@ using namespace Engine;
 
 namespace {
 
-/// Gives what went wrong, or nothing.
-std::string UnpackDownload(const std::filesystem::path& zipFile, const SafeFile& target, FileStamp stamp,
-                           VerifiedDownload::Inspect inspect) try {
-    const std::string zip = Files::ReadResolved(zipFile);
-    std::filesystem::remove(zipFile);
-    if (!FileStamp{stamp.ZipLength, stamp.ZipHashCode}.Matches(zip)) return "The download's length or hash is wrong.";
+/// Stands between the download and its file: it hashes the packed bytes, unpacks them and hashes what they hold, and
+/// only what they hold is written.
+class StampCheck final : public HttpFilter {
+public:
+    StampCheck(FileStamp stamp, VerifiedDownload::Inspect inspect) : mStamp(stamp), mInspect(inspect) {}
 
-    const std::string content = GzipCompressionHelper().Decompress(zip, Compression::kMaxInflatedSize);
-    if (!stamp.Matches(content)) return "The unpacked file's length or hash is wrong.";
-    if (inspect) inspect(content);
-    target.Replace(content);
-    return {};
-} catch (const std::exception& error) {
-    return error.what();
-}
+    void Pass(std::string_view bytes, const Keep& keep) override {
+        if (mInspect && std::cmp_greater(mStamp.Length, Compression::kMaxInflatedSize)) {
+            throw AppError(fmt::format("A file of {} bytes is too long to be read.", mStamp.Length));
+        }
+        mZipLength += std::ssize(bytes);
+        mZipHash = FileStamp::HashOf(bytes, mZipHash);
+        mInflater.Inflate(bytes, [&](std::string_view piece) {
+            if ((mLength += std::ssize(piece)) > mStamp.Length) {
+                throw AppError(fmt::format("The unpacked file is longer than the {} bytes listed.", mStamp.Length));
+            }
+            mHash = FileStamp::HashOf(piece, mHash);
+            if (mInspect) mContent += piece;
+            keep(piece);
+        });
+    }
+
+    void End() override {
+        if (mZipLength != mStamp.ZipLength || mZipHash != mStamp.ZipHashCode) {
+            throw AppError("The download's length or hash is wrong.");
+        }
+        if (!mInflater.HasEnded() || mLength != mStamp.Length || mHash != mStamp.HashCode) {
+            throw AppError("The unpacked file's length or hash is wrong.");
+        }
+        if (mInspect) mInspect(mContent);
+    }
+
+private:
+    FileStamp mStamp;
+    VerifiedDownload::Inspect mInspect;
+    GzipInflater mInflater;
+    int64_t mZipLength = 0;
+    int mZipHash = 0;
+    int64_t mLength = 0;
+    int mHash = 0;
+    std::string mContent;
+};
 
 }  // namespace
 
-VerifiedDownload::VerifiedDownload(const std::string& uri, std::string path, FileStamp stamp, Inspect inspect)
-    : mPath(std::move(path)),
-      mStamp(stamp),
-      mInspect(inspect),
+VerifiedDownload::VerifiedDownload(const std::string& uri, const std::string& path, FileStamp stamp, Inspect inspect)
+    : mZipLength(stamp.ZipLength),
       mDownloads(Managers::Get<DownloadComponent>()),
-      mSerialId(mDownloads->AddDownload(mPath + ".gz", uri, {.longest = stamp.ZipLength})) {
+      mSerialId(mDownloads->AddDownload(
+          path, uri, {.longest = stamp.ZipLength, .filter = std::make_shared<StampCheck>(stamp, inspect)})) {
     auto& events = Managers::Get<EventComponent>();
     events.Subscribe(DownloadUpdateEventArgs::EventId, {this, &VerifiedDownload::OnUpdate});
     events.Subscribe(DownloadSuccessEventArgs::EventId, {this, &VerifiedDownload::OnSuccess});
@@ -47,20 +73,13 @@ VerifiedDownload::~VerifiedDownload() {
     if (DownloadComponent* downloads = mDownloads.Get()) downloads->RemoveDownload(mSerialId);
 }
 
-bool VerifiedDownload::IsDone() {
-    if (mUnpacking.valid() && HasFinished(mUnpacking)) mError = mUnpacking.get();
-    return mError.has_value();
-}
-
 void VerifiedDownload::OnUpdate(const DownloadUpdateEventArgs& event) {
     if (event.SerialId == mSerialId)
-        mCurrentLength = static_cast<int>(std::min<int64_t>(event.CurrentLength, mStamp.ZipLength));
+        mCurrentLength = static_cast<int>(std::min<int64_t>(event.CurrentLength, mZipLength));
 }
 
 void VerifiedDownload::OnSuccess(const DownloadSuccessEventArgs& event) {
-    if (event.SerialId != mSerialId) return;
-    mUnpacking = std::async(std::launch::async, &UnpackDownload, Files::Resolve(event.DownloadPath), SafeFile(mPath),
-                            mStamp, mInspect);
+    if (event.SerialId == mSerialId) mError = "";
 }
 
 void VerifiedDownload::OnFailure(const DownloadFailureEventArgs& event) {

@@ -1,5 +1,7 @@
 #include "app/resource/update/VersionList.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
 #include <zlib.h>
 
@@ -11,8 +13,20 @@ namespace App {
 
 using namespace Engine;
 
-int FileStamp::HashOf(std::string_view bytes) {
-    return static_cast<int>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+int FileStamp::HashOf(std::string_view bytes, int hashSoFar) {
+    const auto soFar = static_cast<uint32_t>(hashSoFar);
+    return static_cast<int>(crc32_z(soFar, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+int FileStamp::HashOfFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::vector<char> piece(size_t{1} << 20);
+    int hash = 0;
+    while (stream.read(piece.data(), std::ssize(piece)) || stream.gcount() > 0) {
+        hash = HashOf({piece.data(), static_cast<size_t>(stream.gcount())}, hash);
+    }
+    if (!stream.eof()) throw FileError(fmt::format("Can not read '{}'.", file.string()));
+    return hash;
 }
 
 std::string FileStamp::RemoteName(std::string_view name) const {

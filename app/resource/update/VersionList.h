@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,10 @@ struct FileStamp {
     int ZipLength = 0;
     int ZipHashCode = 0;
 
-    static int HashOf(std::string_view bytes);
+    /// Of bytes that follow those whose hash is given.
+    static int HashOf(std::string_view bytes, int hashSoFar = 0);
+    /// Of a real file, read a piece at a time. Throws a FileError when it can not be read.
+    static int HashOfFile(const std::filesystem::path& file);
     bool Matches(std::string_view bytes) const { return std::ssize(bytes) == Length && HashOf(bytes) == HashCode; }
     /// A file's name on the server holds its hash, so that no cache on the way can serve an older one.
     std::string RemoteName(std::string_view name) const;

@@ -50,8 +50,16 @@ TEST_F(WebManagersTest, RequestsWaitForAnAgentByPriorityAndTimeOut) {
     EXPECT_THAT(mEnds, ElementsAre());
     Wait(0.1);
     AwaitEnds(3);
-    EXPECT_THAT(mEnds, ElementsAre("Timeout", "a%20b=1%26&c=", "low"));
+    EXPECT_THAT(mEnds, ElementsAre("No whole reply came within 5 s.", "a%20b=1%26&c=", "low"));
     EXPECT_EQ(requests.RequestCount(), 0U);
+}
+
+TEST_F(WebManagersTest, ARequestThatGetsNoAnswerFailsWithinAWindowOfTheGamesTime) {
+    Get<WebRequestComponent>().AddWebRequest(mServer.Url("/hang"));
+    Wait(Engine::HttpPace{}.window.count() - 0.1);
+    EXPECT_THAT(mEnds, ElementsAre());
+    Wait(0.2);
+    EXPECT_THAT(mEnds, ElementsAre(Engine::HttpPace{}.NoAnswer()));
 }
 
 TEST_F(WebManagersTest, OnlyAWholeDownloadReplacesTheOldFile) {
@@ -77,6 +85,65 @@ TEST_F(WebManagersTest, OnlyAWholeDownloadReplacesTheOldFile) {
     EXPECT_EQ(mEnds.back(), "11");
     EXPECT_EQ(Read("/box/file"), "new content");
     EXPECT_GT(downloads.CurrentSpeed(), 0) << "a download quicker than a measure of the speed";
+}
+
+TEST_F(WebManagersTest, ADownloadKeepsToItsPaceInTheGamesTime) {
+    auto& downloads = Get<DownloadComponent>();
+    Engine::FromJsonOverwrite(R"({"lowestSpeed": 100, "slowSeconds": 2, "expectedSpeed": 1000})", downloads);
+    std::vector<std::string> errors;
+    const Engine::Scope listening;
+    Get<EventComponent>().Subscribe(
+        DownloadFailureEventArgs::EventId,
+        {listening, [&](const EventArgs& event) {
+             errors.push_back(dynamic_cast<const DownloadFailureEventArgs&>(event).ErrorMessage);
+         }});
+    // The game's clock alone runs on: the network's thread, which keeps to real time, would give up later.
+    downloads.AddDownload("/box/silent", mServer.Url("/hang"));
+    Wait(1.9);
+    EXPECT_THAT(mEnds, ElementsAre());
+    Wait(0.2);
+    EXPECT_THAT(errors, ElementsAre(Engine::HttpPace{100, std::chrono::seconds(2), 1000}.NoAnswer()));
+
+    // Longer than a window, and always above the lowest speed.
+    mServer.Answer("/steady", {.body = std::string(3000, 'x'), .fault = WebServer::Fault::Trickle, .rate = 1000});
+    downloads.AddDownload("/box/steady", mServer.Url("/steady"), {.longest = 3000});
+    AwaitEnds(2);
+    EXPECT_EQ(mEnds.back(), "3000");
+}
+
+TEST_F(WebManagersTest, ADownloadThatHasAllItsBytesMayTakeItsTimeToFinish) {
+    /// Holds the end of the transfer, as writing out a large file does, until it is let go.
+    class HeldEnd final : public Engine::HttpFilter {
+    public:
+        void Pass(std::string_view bytes, const Keep& keep) override { keep(bytes); }
+        void End() override {
+            while (!isLetGo) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+
+        std::atomic<bool> isLetGo = false;
+    };
+    const auto filter = std::make_shared<HeldEnd>();
+    // Whatever happens, the network's thread goes on before the test ends.
+    const std::shared_ptr<void> letGoAtLast(nullptr, [filter](void*) { filter->isLetGo = true; });
+
+    auto& downloads = Get<DownloadComponent>();
+    // Eleven bytes may take twelve seconds in all.
+    Engine::FromJsonOverwrite(R"({"lowestSpeed": 100, "slowSeconds": 1, "expectedSpeed": 1})", downloads);
+    mServer.Answer("/good", {"new content"});
+    std::vector<int64_t> lengths;
+    const Engine::Scope listening;
+    Get<EventComponent>().Subscribe(
+        DownloadUpdateEventArgs::EventId,
+        {listening, [&](const EventArgs& event) {
+             lengths.push_back(dynamic_cast<const DownloadUpdateEventArgs&>(event).CurrentLength);
+         }});
+    downloads.AddDownload("/box/file", mServer.Url("/good"), {.longest = 11, .filter = filter});
+    StepUntil([&] { return !lengths.empty() && lengths.back() == 11; });
+    Wait(3);
+    EXPECT_THAT(mEnds, ElementsAre());
+    filter->isLetGo = true;
+    AwaitEnds(1);
+    EXPECT_THAT(mEnds, ElementsAre("11"));
 }
 
 }  // namespace

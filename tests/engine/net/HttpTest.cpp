@@ -33,7 +33,8 @@ TEST_F(HttpTest, OnlyAWholeGoodReplyFromAWebAddressSucceeds) {
 
     EXPECT_EQ(Fetch({mServer.Url("/moved")}), "hello");
     EXPECT_EQ(Fetch({mServer.Url("/broken")}), "error: HTTP status 500");
-    EXPECT_EQ(Fetch({.url = mServer.Url("/good"), .longestReply = 4}), "error: The reply is too long.");
+    EXPECT_EQ(Fetch({.url = mServer.Url("/good"), .longestReply = 4}),
+              "error: The reply is longer than the 4 bytes expected.");
     for (const std::string& url : {mServer.Url("/cut"), mServer.Url("/to-file"), mServer.Url("/to-elsewhere"),
                                    mServer.Url("/circle"), WebServer::RefusingUrl()}) {
         EXPECT_THAT(Fetch({url}), testing::StartsWith("error: ")) << url;
@@ -74,6 +75,52 @@ TEST_F(HttpTest, AServerThatNeverAcceptsIsGivenUpAfterThreeSeconds) {
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited.count(), 2.9);
     EXPECT_LT(waited.count(), 8);
+}
+
+TEST_F(HttpTest, AReplyThatFallsBehindItsPaceIsGivenUp) {
+    // libcurl measures the speed once a second, so that a window of one second would see the wait for the first byte.
+    const HttpPace pace{.lowestRate = 100, .window = std::chrono::seconds(2), .expectedRate = 1000};
+    struct Case {
+        std::string path;
+        WebServer::Reply reply;
+        int64_t longest;
+        std::string error;
+        double seconds;
+    };
+    const std::vector<Case> cases{
+        {"/silent", {.fault = WebServer::Fault::Hang}, 3000, pace.NoAnswer(), 2},
+        {"/trickle",
+         {.body = std::string(300, 'x'), .fault = WebServer::Fault::Trickle, .rate = 10},
+         3000,
+         pace.TooSlow(),
+         2},
+        // Above the lowest rate, but slower than a reply of its length may be.
+        {"/crawl",
+         {.body = std::string(3000, 'x'), .fault = WebServer::Fault::Trickle, .rate = 500},
+         3000,
+         pace.TooLong(3000),
+         5},
+    };
+    std::vector<std::unique_ptr<Http>> transfers;
+    for (const Case& test : cases) {
+        mServer.Answer(test.path, test.reply);
+        transfers.push_back(std::make_unique<Http>(
+            HttpRequest{.url = mServer.Url(test.path), .longestReply = test.longest, .pace = pace}));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<double> ended(cases.size());
+    StepUntil([&] {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            if (ended[i] == 0 && transfers[i]->IsDone())
+                ended[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        return std::ranges::none_of(ended, [](double seconds) { return seconds == 0; });
+    });
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(transfers[i]->Error(), cases[i].error) << cases[i].path;
+        EXPECT_GE(ended[i], cases[i].seconds - 0.1) << cases[i].path;
+        EXPECT_LT(ended[i], cases[i].seconds + 1.5) << cases[i].path;
+    }
 }
 
 TEST(HttpFormTest, EscapesReservedAndForeignBytesInLowerCase) {
