@@ -1,9 +1,11 @@
 #include "engine/net/CurlTransfer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/io/NoLinks.h"
 #include "engine/net/Curl.h"
 #include "engine/net/Http.h"
 
@@ -92,11 +94,16 @@ bool CurlTransfer::Receive(std::string_view data) {
     return true;
 }
 
-bool CurlTransfer::OpenFile() {
+bool CurlTransfer::OpenFile() try {
     if (mFile) return true;
-    std::FILE* const file = std::fopen(mExchange->request.saveTo.c_str(), "wbe");
-    if (file) mFile.reset(file, [](std::FILE* open) { std::fclose(open); });
-    return file != nullptr;
+    Descriptor opened = NoLinks::OpenFile(mExchange->request.saveTo, O_TRUNC);
+    std::FILE* const file = fdopen(opened.Get(), "wb");
+    if (!file) return false;
+    opened.Release();
+    mFile.reset(file, [](std::FILE* open) { std::fclose(open); });
+    return true;
+} catch (const std::system_error&) {
+    return false;
 }
 
 void CurlTransfer::Finish(int result) {

@@ -120,5 +120,29 @@ TEST_F(ResourceUpdaterTest, AListThatNamesAFileOutsideTheAssetsIsRefused) {
     EXPECT_EQ(Check().updateCount, 0);
 }
 
+TEST_F(ResourceUpdaterTest, LinksInTheStoreAreRemovedAndWhatTheyLeadToIsLeftAlone) {
+    const Testing::TempFolder outside;
+    Bake::WriteFile(outside.Path() / "folder/x", "theirs");
+    Bake::WriteFile(outside.Path() / "file", "theirs");
+    const auto before = Testing::FolderContents(outside.Path());
+    const std::string list = fmt::format(
+        "{:08x}.{}", static_cast<uint32_t>(FileStamp::HashOf(mServer.Url(UpdateSite::kPrefix))), VersionList::kName);
+    const std::vector<std::pair<std::string, std::string>> links{
+        {"Assets/Sounds", "folder"}, {list + ".gz.download", "file"}, {list + ".new", "file"}, {list, "file"}};
+    for (const auto& [link, to] : links) {
+        const auto at = mData.Path() / "files/Updates" / link;
+        std::filesystem::create_directories(at.parent_path());
+        std::filesystem::create_symlink(outside.Path() / to, at);
+    }
+
+    ASSERT_EQ(UpdateList(mSite.ListStamp()), "");
+    EXPECT_EQ(Check().updateCount, 3);
+    EXPECT_TRUE(Update("Base"));
+    EXPECT_TRUE(Update("Music"));
+    EXPECT_EQ(Text("Sounds/music home@2.ogg"), "tune");
+    EXPECT_EQ(Testing::FolderContents(outside.Path()), before);
+    for (const auto& [link, to] : links) ExpectLogged(fmt::format("'/files/Updates/{}' was a symbolic link", link));
+}
+
 }  // namespace
 }  // namespace App
