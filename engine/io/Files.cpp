@@ -72,7 +72,7 @@ std::filesystem::path Files::Resolve(std::string_view path) {
     if (const auto updated = overlay.find(path); updated != overlay.end()) path = updated->second;
     const std::filesystem::path inside = std::filesystem::path(path).relative_path().lexically_normal();
     if ((!inside.empty() && *inside.begin() == "..") || path.find('\0') != std::string_view::npos) {
-        throw FileError(fmt::format("The path '{}' leaves its folder.", path));
+        throw FileError(fmt::format("The path '{}' leaves its folder.", Printable(path)));
     }
     return (path.starts_with('/') ? Host().dataRoot : Host().packageRoot) / inside;
 }

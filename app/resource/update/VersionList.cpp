@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "app/core/AppError.h"
+#include "engine/core/Strings.h"
 #include "engine/fields/Json.h"
 #include "engine/io/Files.h"
 
@@ -32,7 +33,7 @@ VersionList VersionList::Parse(std::string_view text) {
     auto list = FromJson<VersionList>(text);
     for (const ResourceInfo& resource : list.Resources) {
         if (!resource.Name.starts_with("Assets/") || !Files::StaysInside(resource.Name)) {
-            throw AppError(fmt::format("The resource '{}' leaves its folder.", resource.Name));
+            throw AppError(fmt::format("The resource '{}' leaves its folder.", Printable(resource.Name)));
         }
     }
     return list;

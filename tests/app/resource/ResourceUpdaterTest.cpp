@@ -109,13 +109,20 @@ TEST_F(ResourceUpdaterTest, AWrongFileIsRetriedAndRefusedAndTheNextStartGoesOn) 
 }
 
 TEST_F(ResourceUpdaterTest, AListThatNamesAFileOutsideTheAssetsIsRefused) {
-    for (const std::string name : {"Assets/../../preferences.json", "/files/preferences.json", "other", "Assets/"}) {
+    // As written in the list, and as the refusal shows it.
+    const std::vector<std::pair<std::string, std::string>> names{{"Assets/../../preferences.json", ""},
+                                                                 {"/files/preferences.json", ""},
+                                                                 {"other", ""},
+                                                                 {"Assets/", ""},
+                                                                 {R"(Assets/a\u0000b)", R"(Assets/a\x00b)"}};
+    for (const auto& [name, shown] : names) {
         const std::string list = R"({"Resources": [{"Name": ")" + name + R"("}]})";
         const std::string zip = Compression::Compress(list);
         const FileStamp stamp{static_cast<int>(list.size()), FileStamp::HashOf(list), static_cast<int>(zip.size()),
                               FileStamp::HashOf(zip)};
         mServer.Answer(UpdateSite::kPrefix + ("/" + stamp.RemoteName(VersionList::kName)), {zip});
-        EXPECT_THAT(UpdateList(stamp), testing::HasSubstr("leaves its folder")) << name;
+        EXPECT_THAT(UpdateList(stamp),
+                    testing::HasSubstr(fmt::format("'{}' leaves its folder", shown.empty() ? name : shown)));
     }
     EXPECT_EQ(Check().updateCount, 0);
 }
