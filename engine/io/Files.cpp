@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Environment.h"
@@ -22,10 +21,6 @@ namespace {
 struct PackageOverlay {
     std::map<std::string, std::string, std::less<>> devicePaths;
 };
-
-[[noreturn]] void FailOnFile(std::string_view action, std::string_view path) {
-    throw FileError(fmt::format("Can not {} '{}': {}.", action, path, std::strerror(errno)));
-}
 
 /// Runs a call that throws a std::system_error, and names the device path when it fails.
 template <class Call>
@@ -44,13 +39,21 @@ void PruneEmptyFolders(const std::filesystem::path& folder) {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& real, std::string_view path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(real, error);
-    if (error) throw FileError(fmt::format("Can not read '{}': {}.", path, error.message()));
-
-    std::string content(size, '\0');
-    std::ifstream file(real, std::ios::binary);
-    if (!file.read(content.data(), static_cast<std::streamsize>(size))) FailOnFile("read", path);
+    std::string content;
+    ActOnFile("read", path, [&] {
+        const Descriptor file = NoLinks::OpenToRead(real);
+        struct stat found {};
+        if (!file || fstat(file.Get(), &found) != 0)
+            throw std::system_error(file ? errno : ENOENT, std::generic_category());
+        content.resize(found.st_size);
+        for (size_t done = 0; done < content.size();) {
+            const ssize_t got = read(file.Get(), content.data() + done, content.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            // A file that grows shorter as it is read is no whole file either.
+            if (got <= 0) throw std::system_error(got < 0 ? errno : EIO, std::generic_category());
+            done += got;
+        }
+    });
     return content;
 }
 

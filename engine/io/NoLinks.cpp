@@ -107,6 +107,21 @@ Descriptor NoLinks::OpenFile(const Descriptor& folder, const std::filesystem::pa
     FailWith(ELOOP);
 }
 
+Descriptor NoLinks::OpenToRead(const std::filesystem::path& real) {
+    if (InsideData(real).empty()) {
+        Descriptor file(open(real.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!file && errno != ENOENT) FailWith(errno);
+        return file;
+    }
+    const Descriptor folder = FindFolder(real.parent_path());
+    if (!folder) return {};
+    const int opened = openat(folder.Get(), real.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (opened >= 0) return Descriptor(opened);
+    const int error = errno;
+    if (error == ENOENT || (error == ELOOP && RemoveLink(folder, real))) return {};
+    FailWith(error);
+}
+
 void NoLinks::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     const Descriptor fromFolder = FindFolder(from.parent_path());
     if (!fromFolder) FailWith(ENOENT);

@@ -42,6 +42,8 @@ Descriptor FindFolder(const std::filesystem::path& real);
 Descriptor OpenFile(const std::filesystem::path& real, int flags);
 /// As OpenFile, of a name in an open folder.
 Descriptor OpenFile(const Descriptor& folder, const std::filesystem::path& real, int flags);
+/// For reading: none when it or a folder on the way is missing, or is a link. Outside the data folder, as it is.
+Descriptor OpenToRead(const std::filesystem::path& real);
 /// Removes a link of that name in the folder, with the warning. False when there is none.
 bool RemoveLink(const Descriptor& folder, const std::filesystem::path& real);
 /// Puts a file in the place of another, or of a link there, in one step, and makes the folders above it.

@@ -130,6 +130,8 @@ TEST_F(ResourceUpdaterTest, AListThatNamesAFileOutsideTheAssetsIsRefused) {
 TEST_F(ResourceUpdaterTest, LinksInTheStoreAreRemovedAndWhatTheyLeadToIsLeftAlone) {
     const Testing::TempFolder outside;
     Bake::WriteFile(outside.Path() / "folder/x", "theirs");
+    // As the update would have stored it, but behind a link it is not ours.
+    Bake::WriteFile(outside.Path() / "folder/music home@2.ogg", "tune");
     Bake::WriteFile(outside.Path() / "file", "theirs");
     const auto before = Testing::FolderContents(outside.Path());
     const std::string list = fmt::format(
@@ -147,6 +149,7 @@ TEST_F(ResourceUpdaterTest, LinksInTheStoreAreRemovedAndWhatTheyLeadToIsLeftAlon
     EXPECT_TRUE(Update("Base"));
     EXPECT_TRUE(Update("Music"));
     EXPECT_EQ(Text("Sounds/music home@2.ogg"), "tune");
+    EXPECT_EQ(TimesAskedFor("Assets/Sounds/music home@2.ogg"), 1);
     EXPECT_EQ(Testing::FolderContents(outside.Path()), before);
     for (const auto& [link, to] : links) ExpectLogged(fmt::format("'/files/Updates/{}' was a symbolic link", link));
 }
