@@ -144,7 +144,7 @@ TEST_F(PreferencesTest, FoldersAreListedAndPrunedButThePackageIsNeverChanged) {
     EXPECT_THROW(Files::Move("/a/one", "/../one"), FileError);
 }
 
-TEST_F(PreferencesTest, NoWriteFollowsALinkInTheDataFolderAndEachLinkIsRemoved) {
+TEST_F(PreferencesTest, NoCallFollowsALinkInTheDataFolderAndEachLinkIsRemoved) {
     const TempFolder outside;
     std::filesystem::create_directory(outside.Path() / "folder");
     std::ofstream(outside.Path() / "folder/x") << "theirs";
@@ -158,7 +158,7 @@ TEST_F(PreferencesTest, NoWriteFollowsALinkInTheDataFolderAndEachLinkIsRemoved) 
     struct Case {
         std::string link;
         std::string to;
-        std::function<void()> write;
+        std::function<void()> act;
         std::string written;
         std::string readBack;
     };
@@ -173,11 +173,12 @@ TEST_F(PreferencesTest, NoWriteFollowsALinkInTheDataFolderAndEachLinkIsRemoved) 
          "{\"gold\":5}\n"},
         {"/s/y", "file", [] { SafeFile("/s/y").Save("ours"); }, "/s/y", "ours"},
         {"/s/y.new", "file", [] { SafeFile("/s/y").Save("again"); }, "/s/y.previous", "ours"},
+        {"/r", "file", [] { EXPECT_THROW(Files::Read("/r"), FileError); }, "/r", ""},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.link);
         plant(each.link, each.to);
-        each.write();
+        each.act();
         if (!each.readBack.empty()) {
             EXPECT_EQ(Files::Read(each.written), each.readBack);
         }
