@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Preferences.h"
 #include "engine/java/JavaBridge.h"
@@ -76,6 +77,7 @@ Runtime::Runtime(Environment environment) {
 
 Runtime::~Runtime() {
     Quit();
+    Log::WritePosted();
     Scene::Current().Clear();
     ShutDown();
 }
@@ -84,6 +86,7 @@ void Runtime::Step() {
     Scene& scene = Scene::Current();
     Time::BeginFrame();
     FrameDemand::BeginFrame();
+    Log::WritePosted();
     TakeInput();
     RunFixedSteps(scene);
     Simulate(scene);

@@ -41,7 +41,7 @@ void ResourceComponent::Start(Request request, const std::function<std::shared_p
         // What is asked for by itself is about to be shown, and comes decoded. A layout's pictures wait for its nodes.
         if (request.asset) request.asset->Prefetch();
     } catch (const std::exception& error) {
-        request.errorMessage = error.what();
+        Fail(request, error);
     }
     const auto place = std::ranges::upper_bound(mRequests, request.priority, std::greater(), &Request::priority);
     mRequests.insert(place, std::move(request));
@@ -69,13 +69,26 @@ void ResourceComponent::Complete(Request& request) {
     } catch (const std::exception& error) {
         Assets::Forget(request.assetName);
         request.asset = nullptr;
-        request.errorMessage = error.what();
+        Fail(request, error);
     }
     if (request.asset) {
         request.onLoaded(request.asset);
     } else if (request.onFailed) {
-        request.onFailed(request.errorMessage);
+        request.onFailed(request.errorMessage, request.failedFile);
     }
+}
+
+ResourceComponent::OnFailedFile ResourceComponent::IgnoringTheFile(OnFailed onFailed) {
+    if (!onFailed) return nullptr;
+    return [onFailed = std::move(onFailed)](const std::string& errorMessage, const std::string&) {
+        onFailed(errorMessage);
+    };
+}
+
+void ResourceComponent::Fail(Request& request, const std::exception& error) {
+    request.errorMessage = error.what();
+    const auto* assetError = dynamic_cast<const AssetError*>(&error);
+    request.failedFile = assetError && !assetError->File().empty() ? assetError->File() : request.assetName;
 }
 
 }  // namespace App

@@ -20,6 +20,8 @@ constexpr std::string_view EnumNames(ResourceMode) {
 class ResourceComponent : public Manager {
 public:
     using OnFailed = std::function<void(const std::string& errorMessage)>;
+    /// As OnFailed, with the file at fault: the asset's own, or one that it needs.
+    using OnFailedFile = std::function<void(const std::string& errorMessage, const std::string& failedFile)>;
 
     ResourceMode GetResourceMode() const { return mResourceMode; }
     void SetResourceMode(ResourceMode mode) { mResourceMode = mode; }
@@ -33,6 +35,11 @@ public:
     template <class T>
     void LoadAsset(Engine::Owner owner, const std::string& assetName,
                    std::function<void(const std::shared_ptr<T>&)> onLoaded, OnFailed onFailed, int priority = 0) {
+        LoadAsset<T>(owner, assetName, std::move(onLoaded), IgnoringTheFile(std::move(onFailed)), priority);
+    }
+    template <class T>
+    void LoadAsset(Engine::Owner owner, const std::string& assetName,
+                   std::function<void(const std::shared_ptr<T>&)> onLoaded, OnFailedFile onFailed, int priority = 0) {
         Request request{owner, assetName, priority, std::move(onFailed)};
         request.onLoaded = [onLoaded = std::move(onLoaded)](const std::shared_ptr<Engine::Asset>& asset) {
             if (onLoaded) onLoaded(std::static_pointer_cast<T>(asset));
@@ -52,13 +59,16 @@ private:
         Engine::Owner owner;
         std::string assetName;
         int priority = 0;
-        OnFailed onFailed;
+        OnFailedFile onFailed;
         std::function<void(const std::shared_ptr<Engine::Asset>&)> onLoaded;
         std::shared_ptr<Engine::Asset> asset;
         std::string errorMessage;
+        std::string failedFile;
         int64_t frame = 0;
     };
 
+    static OnFailedFile IgnoringTheFile(OnFailed onFailed);
+    static void Fail(Request& request, const std::exception& error);
     void OnFrame() override;
     void Start(Request request, const std::function<std::shared_ptr<Engine::Asset>()>& read);
     static bool IsDue(const Request& request);

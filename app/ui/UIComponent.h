@@ -33,6 +33,8 @@ struct OpenUIFormFailureEventArgs : TypedEventArgs<OpenUIFormFailureEventArgs> {
     std::string UIFormAssetName;
     std::string UIGroupName;
     std::string ErrorMessage;
+    /// The file that could not be loaded: the form's own, or one that it needs.
+    std::string FailedAssetName;
     std::any UserData;
 };
 
@@ -112,7 +114,8 @@ private:
     void LetGoOfClosedPictures();
     void Open(UIForm& form, const Request& request);
     void Close(UIForm& form, const std::any& userData);
-    void Fail(const Request& request, const std::string& errorMessage);
+    /// The failed file is the form's own unless another is named.
+    void Fail(const Request& request, const std::string& errorMessage, const std::string& failedFile = {});
 
     std::vector<GroupSetting> mGroupSettings;
     std::string mGroupHelperName = "UIGroupHelperBase";

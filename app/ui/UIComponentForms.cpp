@@ -41,8 +41,8 @@ void UIComponent::Load(const Request& request) {
         [this, request](const std::shared_ptr<Layout>& layout) {
             if (IsLoadingUIForm(request.serialId)) OpenNew(request, *layout);
         },
-        [this, request](const std::string& message) {
-            if (mLoading.erase(request.serialId) > 0) Fail(request, message);
+        [this, request](const std::string& message, const std::string& failedFile) {
+            if (mLoading.erase(request.serialId) > 0) Fail(request, message, failedFile);
         });
 }
 
@@ -104,13 +104,14 @@ void UIComponent::Open(UIForm& form, const Request& request) {
     FireEvent(Managers::Get<EventComponent>(), this, std::move(success));
 }
 
-void UIComponent::Fail(const Request& request, const std::string& errorMessage) {
+void UIComponent::Fail(const Request& request, const std::string& errorMessage, const std::string& failedFile) {
     Log::Error("Can not open UI form '{}': {}", request.assetName, errorMessage);
     OpenUIFormFailureEventArgs failure;
     failure.SerialId = request.serialId;
     failure.UIFormAssetName = request.assetName;
     failure.UIGroupName = request.groupName;
     failure.ErrorMessage = errorMessage;
+    failure.FailedAssetName = failedFile.empty() ? request.assetName : failedFile;
     failure.UserData = request.userData;
     FireEvent(Managers::Get<EventComponent>(), this, std::move(failure));
 }

@@ -151,8 +151,11 @@ void DownloadComponent::MeasureSpeed() {
 
 void DownloadComponent::Abandon(Task& task) {
     if (!std::exchange(task.http, nullptr)) return;
-    std::error_code overwrittenByTheNextTry;
-    std::filesystem::remove(Files::ResolveWritable(UnfinishedPathOf(task.report)), overwrittenByTheNextTry);
+    try {
+        Files::Delete(UnfinishedPathOf(task.report));
+    } catch (const FileError&) {
+        // Overwritten by the next try.
+    }
 }
 
 }  // namespace App

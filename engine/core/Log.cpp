@@ -1,5 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <mutex>
+#include <vector>
+
 #include "engine/core/PerRun.h"
 #include "engine/core/TypeName.h"
 
@@ -14,6 +17,17 @@ struct LogState {
     int nesting = 0;
 };
 
+/// Not in PerRun, because workers post to it.
+struct PostedEntries {
+    std::mutex mutex;
+    std::vector<LogEntry> entries;
+};
+
+PostedEntries& Posted() {
+    static PostedEntries posted;
+    return posted;
+}
+
 }  // namespace
 
 Signal<const LogEntry&>& Log::Received() {
@@ -26,6 +40,20 @@ void Log::Write(LogType type, std::string message, std::string stack) {
     ++state.nesting;
     state.received.Emit(LogEntry{type, std::move(message), std::move(stack)});
     --state.nesting;
+}
+
+void Log::Post(LogType type, std::string message) {
+    const std::scoped_lock lock(Posted().mutex);
+    Posted().entries.push_back(LogEntry{type, std::move(message)});
+}
+
+void Log::WritePosted() {
+    std::vector<LogEntry> entries;
+    {
+        const std::scoped_lock lock(Posted().mutex);
+        entries.swap(Posted().entries);
+    }
+    for (LogEntry& entry : entries) Write(entry.type, std::move(entry.message));
 }
 
 void LogCurrentException() noexcept {

@@ -22,6 +22,10 @@ namespace Log {
 Signal<const LogEntry&>& Received();
 
 void Write(LogType type, std::string message, std::string stack = {});
+/// From any thread: the main thread writes it as the next frame begins.
+void Post(LogType type, std::string message);
+/// Writes what was posted. Runtime calls it before each frame and as it ends.
+void WritePosted();
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -1,5 +1,7 @@
 #include "engine/core/Strings.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
 namespace {
 
@@ -22,6 +24,15 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     }
     pieces.push_back(text);
     return pieces;
+}
+
+std::string Printable(std::string_view text) {
+    std::string printable;
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        printable += byte < ' ' || byte == 0x7F ? fmt::format("\\x{:02x}", byte) : std::string(1, letter);
+    }
+    return printable;
 }
 
 std::vector<std::string_view> Words(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,10 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 /// The pieces between runs of white space.
 std::vector<std::string_view> Words(std::string_view text);
+
+/// For a name from outside in a message: each control byte as \xNN, so that a NUL does not end the message nor a line
+/// break start another.
+std::string Printable(std::string_view text);
 
 /// No value unless the whole text is one number that fits.
 template <class T>

@@ -11,6 +11,13 @@ namespace Engine {
 class AssetError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    AssetError(const std::string& message, std::string file) : std::runtime_error(message), mFile(std::move(file)) {}
+
+    /// The file that could not be read or is damaged, where it is known: the asset's own, or one that it needs.
+    const std::string& File() const { return mFile; }
+
+private:
+    std::string mFile;
 };
 
 /// Content that many nodes share. A kind of asset that has a file offers
@@ -43,7 +50,8 @@ constexpr std::string_view kResources = "Assets/GameMain/KResources/";
 /// "Assets/GameMain/KResources/UI/Home/Atlas/Home.atlas" is named "Home".
 std::string NameOf(std::string_view path);
 
-/// The cached asset of a path, or else what `read` gives, which is then kept for the rest of the run.
+/// The cached asset of a path, or else what `read` gives, which is then kept for the rest of the run. An error of
+/// `read` that names no file names this one.
 std::shared_ptr<Asset> Cached(const std::string& path, const std::function<std::shared_ptr<Asset>()>& read);
 bool IsLoaded(const std::string& path);
 /// The next load reads the file again. Whoever holds the old asset keeps it.

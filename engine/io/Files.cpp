@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <map>
+#include <system_error>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Environment.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
+#include "engine/io/NoLinks.h"
 
 namespace Engine {
 namespace {
@@ -19,16 +22,12 @@ struct PackageOverlay {
     std::map<std::string, std::string, std::less<>> devicePaths;
 };
 
-[[noreturn]] void FailOnFile(std::string_view action, std::string_view path) {
-    throw FileError(fmt::format("Can not {} '{}': {}.", action, path, std::strerror(errno)));
-}
-
-/// Runs a call of the standard library's, and names the device path when it fails.
+/// Runs a call that throws a std::system_error, and names the device path when it fails.
 template <class Call>
 void ActOnFile(std::string_view action, std::string_view path, Call call) {
     try {
         call();
-    } catch (const std::filesystem::filesystem_error& error) {
+    } catch (const std::system_error& error) {
         throw FileError(fmt::format("Can not {} '{}': {}.", action, path, error.code().message()));
     }
 }
@@ -40,23 +39,33 @@ void PruneEmptyFolders(const std::filesystem::path& folder) {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& real, std::string_view path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(real, error);
-    if (error) throw FileError(fmt::format("Can not read '{}': {}.", path, error.message()));
-
-    std::string content(size, '\0');
-    std::ifstream file(real, std::ios::binary);
-    if (!file.read(content.data(), static_cast<std::streamsize>(size))) FailOnFile("read", path);
+    std::string content;
+    ActOnFile("read", path, [&] {
+        const Descriptor file = NoLinks::OpenToRead(real);
+        struct stat found {};
+        if (!file || fstat(file.Get(), &found) != 0)
+            throw std::system_error(file ? errno : ENOENT, std::generic_category());
+        content.resize(found.st_size);
+        for (size_t done = 0; done < content.size();) {
+            const ssize_t got = read(file.Get(), content.data() + done, content.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            // A file that grows shorter as it is read is no whole file either.
+            if (got <= 0) throw std::system_error(got < 0 ? errno : EIO, std::generic_category());
+            done += got;
+        }
+    });
     return content;
 }
 
-void Store(std::string_view path, std::string_view content, std::ios::openmode mode) {
-    const std::filesystem::path real = Files::ResolveWritable(path);
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(real.parent_path(), reportedByOpen);
-    std::ofstream file(real, std::ios::binary | mode);
-    file << content << std::flush;
-    if (!file) FailOnFile("write", path);
+void Store(std::string_view path, std::string_view content, int mode) {
+    ActOnFile("write", path, [&] {
+        const Descriptor file = NoLinks::OpenFile(Files::ResolveWritable(path), mode);
+        while (!content.empty()) {
+            const ssize_t written = write(file.Get(), content.data(), content.size());
+            if (written < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category());
+            content.remove_prefix(std::max<ssize_t>(written, 0));
+        }
+    });
 }
 
 }  // namespace
@@ -66,7 +75,7 @@ std::filesystem::path Files::Resolve(std::string_view path) {
     if (const auto updated = overlay.find(path); updated != overlay.end()) path = updated->second;
     const std::filesystem::path inside = std::filesystem::path(path).relative_path().lexically_normal();
     if ((!inside.empty() && *inside.begin() == "..") || path.find('\0') != std::string_view::npos) {
-        throw FileError(fmt::format("The path '{}' leaves its folder.", path));
+        throw FileError(fmt::format("The path '{}' leaves its folder.", Printable(path)));
     }
     return (path.starts_with('/') ? Host().dataRoot : Host().packageRoot) / inside;
 }
@@ -100,23 +109,19 @@ std::string Files::ReadResolved(const std::filesystem::path& real) {
 }
 
 void Files::Write(std::string_view path, std::string_view content) {
-    Store(path, content, std::ios::trunc);
+    Store(path, content, O_TRUNC);
 }
 
 void Files::Append(std::string_view path, std::string_view content) {
-    Store(path, content, std::ios::app);
+    Store(path, content, O_APPEND);
 }
 
 void Files::Move(std::string_view from, std::string_view to) {
-    ActOnFile("move", from, [&] {
-        const std::filesystem::path target = ResolveWritable(to);
-        std::filesystem::create_directories(target.parent_path());
-        std::filesystem::rename(ResolveWritable(from), target);
-    });
+    ActOnFile("move", from, [&] { NoLinks::Rename(ResolveWritable(from), ResolveWritable(to)); });
 }
 
 void Files::Delete(std::string_view path) {
-    ActOnFile("delete", path, [&] { std::filesystem::remove_all(ResolveWritable(path)); });
+    ActOnFile("delete", path, [&] { NoLinks::Remove(ResolveWritable(path)); });
 }
 
 bool Files::FolderExists(std::string_view path) {
@@ -125,7 +130,7 @@ bool Files::FolderExists(std::string_view path) {
 }
 
 void Files::CreateFolder(std::string_view path) {
-    ActOnFile("create", path, [&] { std::filesystem::create_directories(ResolveWritable(path)); });
+    ActOnFile("create", path, [&] { NoLinks::OpenFolder(ResolveWritable(path)); });
 }
 
 std::vector<std::string> Files::List(std::string_view folder) {
@@ -142,7 +147,10 @@ std::vector<std::string> Files::List(std::string_view folder) {
 }
 
 void Files::DeleteEmptyFolders(std::string_view folder) {
-    ActOnFile("delete", folder, [&] { PruneEmptyFolders(ResolveWritable(folder)); });
+    ActOnFile("delete", folder, [&] {
+        const std::filesystem::path real = ResolveWritable(folder);
+        if (NoLinks::FindFolder(real)) PruneEmptyFolders(real);
+    });
 }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/io/NoLinks.h"
 
 namespace Engine {
 namespace {
@@ -34,32 +35,22 @@ auto TakeWriteStep(WriteStep step, Call call) {
     }
 }
 
-class SyncableFile {
-public:
-    SyncableFile(const std::filesystem::path& path, int flags)
-        : mDescriptor(TakeWriteStep(WriteStep::Open, [&] { return open(path.c_str(), flags | O_CLOEXEC, 0644); })) {}
-    ~SyncableFile() { close(mDescriptor); }
-    SyncableFile(const SyncableFile&) = delete;
-    SyncableFile& operator=(const SyncableFile&) = delete;
-
-    void Write(std::string_view content) const {
-        while (!content.empty()) {
-            content.remove_prefix(
-                TakeWriteStep(WriteStep::Write, [&] { return write(mDescriptor, content.data(), content.size()); }));
-        }
+void Write(const Descriptor& file, std::string_view content) {
+    while (!content.empty()) {
+        content.remove_prefix(
+            TakeWriteStep(WriteStep::Write, [&] { return write(file.Get(), content.data(), content.size()); }));
     }
+}
 
-    void Sync() const {
-        // EINVAL: the file system has no such thing, as with folders on some network drives.
-        TakeWriteStep(WriteStep::Sync, [&] { return fsync(mDescriptor) == 0 || errno == EINVAL ? 0 : -1; });
-    }
+void Sync(const Descriptor& file) {
+    // EINVAL: the file system has no such thing, as with folders on some network drives.
+    TakeWriteStep(WriteStep::Sync, [&] { return fsync(file.Get()) == 0 || errno == EINVAL ? 0 : -1; });
+}
 
-private:
-    int mDescriptor;
-};
-
-void RenameAsWriteStep(const std::filesystem::path& from, const std::filesystem::path& to) {
-    TakeWriteStep(WriteStep::Rename, [&] { return rename(from.c_str(), to.c_str()); });
+/// Both names are of files in the folder.
+void RenameAsWriteStep(const Descriptor& folder, const std::filesystem::path& from, const std::filesystem::path& to) {
+    TakeWriteStep(WriteStep::Rename,
+                  [&] { return renameat(folder.Get(), from.filename().c_str(), folder.Get(), to.filename().c_str()); });
 }
 
 }  // namespace
@@ -76,17 +67,20 @@ void SafeFile::Save(std::string_view content) const {
 
 void SafeFile::Store(std::string_view content, bool keepPrevious) const {
     const std::filesystem::path temporary = mReal.string() + ".new";
+    Descriptor folder;
     try {
-        std::filesystem::create_directories(mReal.parent_path());
-        const SyncableFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        file.Write(content);
-        file.Sync();
+        folder = NoLinks::OpenFolder(mReal.parent_path());
+        Descriptor file;
+        TakeWriteStep(WriteStep::Open, [&] { return (file = NoLinks::OpenFile(folder, temporary, O_TRUNC)).Get(); });
+        Write(file, content);
+        Sync(file);
+        NoLinks::RemoveLink(folder, mReal);
         // Between the two renames there is only the previous file, which Load then takes.
-        if (keepPrevious && Exists()) RenameAsWriteStep(mReal, mReal.string().append(kPreviousSuffix));
-        RenameAsWriteStep(temporary, mReal);
-        SyncableFile(mReal.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+        if (keepPrevious && Exists()) RenameAsWriteStep(folder, mReal, mReal.string().append(kPreviousSuffix));
+        RenameAsWriteStep(folder, temporary, mReal);
+        Sync(folder);
     } catch (const std::system_error& error) {
-        unlink(temporary.c_str());
+        if (folder) unlinkat(folder.Get(), temporary.filename().c_str(), 0);
         throw FileError(fmt::format("Can not write '{}': {}.", mPath, error.code().message()));
     }
 }

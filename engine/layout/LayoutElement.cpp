@@ -51,7 +51,7 @@ LayoutElement LayoutElement::Parse(std::string_view xml, const std::string& path
     pugi::xml_document document;
     const pugi::xml_parse_result result =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) throw AssetError(fmt::format("{}: {}", reader.Where(result.offset), result.description()));
+    if (!result) throw AssetError(fmt::format("{}: {}", reader.Where(result.offset), result.description()), path);
     return reader.Read(document.document_element(), 0);
 }
 
@@ -60,8 +60,8 @@ const std::string* LayoutElement::Attribute(std::string_view name) const {
     return found != attributes.end() ? &found->second : nullptr;
 }
 
-void LayoutElement::Fail(std::string_view problem) const {
-    throw AssetError(fmt::format("{}: {}", where, problem));
+void LayoutElement::Fail(std::string_view problem, std::string fileAtFault) const {
+    throw AssetError(fmt::format("{}: {}", where, problem), std::move(fileAtFault));
 }
 
 std::shared_ptr<LayoutDocument> LayoutDocument::Read(const std::string& path) {

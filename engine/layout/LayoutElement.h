@@ -22,8 +22,8 @@ struct LayoutElement {
     static LayoutElement Parse(std::string_view xml, const std::string& path);
 
     const std::string* Attribute(std::string_view name) const;
-    /// Throws an AssetError that starts with the element's place.
-    [[noreturn]] void Fail(std::string_view problem) const;
+    /// Throws an AssetError that starts with the element's place, and names the file at fault if that is another.
+    [[noreturn]] void Fail(std::string_view problem, std::string fileAtFault = {}) const;
 };
 
 /// A parsed file that many layouts share: a widget, or the theme.

@@ -30,7 +30,7 @@ void LayoutFieldReader::Read(const LayoutElement& element, Node& node, Layout::C
     try {
         walk(reader);
     } catch (const FieldError& error) {
-        element.Fail(error.what());
+        element.Fail(error.what(), reader.mFileAtFault);
     }
     for (const auto& [name, text] : element.attributes) {
         if (!reader.mAsked.contains(name)) element.Fail(fmt::format("{} has no field '{}'", element.tag, name));
@@ -187,6 +187,9 @@ void LayoutFieldReader::AssetValue(std::shared_ptr<Asset>& asset, FindAsset find
     if (name.empty()) return;
     try {
         asset = find(name);
+    } catch (const AssetError& error) {
+        mFileAtFault = error.File();
+        Fail(fmt::format("can not load '{}': {}", name, error.what()));
     } catch (const std::runtime_error& error) {
         Fail(fmt::format("can not load '{}': {}", name, error.what()));
     }

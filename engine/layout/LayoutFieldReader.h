@@ -52,6 +52,8 @@ private:
     Layout::Content& mContent;
     std::set<std::string, std::less<>> mAsked;
     std::deque<Json> mEmbedded;
+    /// Of an asset that could not be loaded.
+    std::string mFileAtFault;
 };
 
 }  // namespace Engine

@@ -6,9 +6,11 @@
 #include <system_error>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/io/NoLinks.h"
 #include "engine/net/Curl.h"
 #include "engine/net/Http.h"
 
@@ -123,11 +125,16 @@ void CurlTransfer::Keep(std::string_view data) {
     }
 }
 
-bool CurlTransfer::OpenFile() {
+bool CurlTransfer::OpenFile() try {
     if (mFile) return true;
-    std::FILE* const file = std::fopen(mExchange->request.saveTo.c_str(), "wbe");
-    if (file) mFile.reset(file, [](std::FILE* open) { std::fclose(open); });
-    return file != nullptr;
+    Descriptor opened = NoLinks::OpenFile(mExchange->request.saveTo, O_TRUNC);
+    std::FILE* const file = fdopen(opened.Get(), "wb");
+    if (!file) return false;
+    opened.Release();
+    mFile.reset(file, [](std::FILE* open) { std::fclose(open); });
+    return true;
+} catch (const std::system_error&) {
+    return false;
 }
 
 std::string CurlTransfer::CanNotWrite() const {

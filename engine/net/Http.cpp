@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "engine/core/Environment.h"
+#include "engine/core/Strings.h"
 #include "engine/net/Network.h"
 
 namespace Engine {
@@ -17,9 +18,11 @@ bool IsControlByte(unsigned char byte) {
 
 /// Why a request can not be sent, or nothing.
 std::string RefusalOf(const HttpRequest& request) {
-    if (!Http::IsWebAddress(request.url)) return fmt::format("'{}' is not an http or https address.", request.url);
+    if (!Http::IsWebAddress(request.url))
+        return fmt::format("'{}' is not an http or https address.", Printable(request.url));
     for (const auto& [name, value] : request.headers) {
-        if (std::ranges::any_of(name + value, IsControlByte)) return fmt::format("The header '{}' is malformed.", name);
+        if (std::ranges::any_of(name + value, IsControlByte))
+            return fmt::format("The header '{}' is malformed.", Printable(name));
     }
     return Host().network ? "" : "There is no network.";
 }

@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 
 #include "engine/core/Environment.h"
+#include "engine/core/Strings.h"
 #include "engine/net/Curl.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/Http.h"
@@ -57,7 +58,7 @@ public:
         const std::string& url = exchange->request.url;
         if (mOptions.reachability == Reachability::NotReachable ||
             (mOptions.loopbackOnly && !CurlTransfer::IsLoopback(url))) {
-            exchange->error = fmt::format("'{}' can not be reached.", url);
+            exchange->error = fmt::format("'{}' can not be reached.", Printable(url));
             exchange->done = true;
             return;
         }

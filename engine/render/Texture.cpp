@@ -338,7 +338,7 @@ void Texture::Wait() {
     if ((mGl && !mBands) || putOff) return;
     if (std::erase(PerRun<HeldPrefetches>().textures, this) > 0) RequestFile();
     TakeDecoded();
-    if (!mFailure.empty()) throw AssetError(mFailure);
+    if (!mFailure.empty()) throw AssetError(mFailure, mFailedFile);
 }
 
 void Texture::RequestFile() {
@@ -376,7 +376,8 @@ void Texture::TakeDecoded() {
         // What came of its bands is not shown either.
         mBands = nullptr;
         mGl.reset();
-        mFailure = fmt::format("'{}': {}", mDensity == 2 ? DensePathOf(mPath) : mPath, error.what());
+        mFailedFile = mDensity == 2 ? DensePathOf(mPath) : mPath;
+        mFailure = fmt::format("'{}': {}", mFailedFile, error.what());
     }
 }
 

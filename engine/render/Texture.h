@@ -171,6 +171,7 @@ private:
     /// While the first decoding of a file that is seen comes in bands, until the last is uploaded.
     std::shared_ptr<PictureBands> mBands;
     std::string mFailure;
+    std::string mFailedFile;
     std::shared_ptr<GlTexture> mGl;
     uint64_t mRevision = Revision::NewContent();
     bool mOpaque = false;

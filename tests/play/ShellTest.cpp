@@ -1,6 +1,8 @@
 #include "app/localization/LocalizationComponent.h"
 #include "app/setting/SettingComponent.h"
 #include "app/ui/UIForm.h"
+#include "engine/io/AssetCache.h"
+#include "engine/io/Files.h"
 #include "engine/io/TextAsset.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Scene.h"
@@ -205,6 +207,20 @@ TEST_F(ShellTest, AHomeScreenThatWillNotOpenIsNamedOnTheLoadingScreen) {
     ExpectLogged("ImgBg");
     ExpectLogged("Can not open UI form '" + path);
     EXPECT_THAT(LoadingFailure(), HasSubstr(path));
+}
+
+TEST_F(ShellTest, ADamagedFileThatAFormNeedsIsNamedOnTheLoadingScreen) {
+    for (const std::string name : {"UI/Widgets/veil.xml", "UI/Common/Atlas/Common_9Sprite.atlas"}) {
+        SCOPED_TRACE(name);
+        Launch();
+        const std::string path = std::string(Assets::kResources) + name;
+        Files::Write("/files/damaged", Files::Read(path).substr(0, 40));
+        Files::Overlay(path, "/files/damaged");
+        AssetCache::ForgetAll();
+        Wait(3);
+        ExpectLogged(path);
+        EXPECT_EQ(LoadingFailure(), Localized("LoadFailedKey", path));
+    }
 }
 
 TEST_F(ShellTest, AnAwaitedOpeningEndsWithItsOwnFormOrItsFailure) {

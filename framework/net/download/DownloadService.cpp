@@ -2,6 +2,7 @@
 
 #include "app/event/EventComponent.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "framework/core/GameEntryBase.h"
 #include "framework/core/KFDebug.h"
@@ -32,7 +33,7 @@ void DownloadService::AddDownload(const std::string& downloadPath, const std::st
                                   const std::string& downloadUri, std::any userData, DownloadData::CallBack action) {
     DownloadData data{.DownloadUri = downloadUri, .Action = std::move(action)};
     if (!Files::StaysInside(fileName) || ("/" + downloadPath + "/").find("/../") != std::string::npos) {
-        Log::Warning("The download '{}' in '{}' leaves its folder.", fileName, downloadPath);
+        Log::Warning("The download '{}' in '{}' leaves its folder.", Printable(fileName), Printable(downloadPath));
         return ReportDownload(CallBackStatus::CALL_FALIED, data);
     }
     data.DownloadPath = std::filesystem::path(FileUtils::GetCustomPath(downloadPath)) / fileName;

@@ -78,7 +78,7 @@ void LoadingLayer::OnEventHandle(const UpdateResourceEventArgs& event) {
 
 // The forms that open while this layer shows are the ones that were to replace it.
 void LoadingLayer::OnOpenUIFormFailure(const App::OpenUIFormFailureEventArgs& event) {
-    ShowFailure(event.UIFormAssetName);
+    ShowFailure(event.FailedAssetName);
 }
 
 void LoadingLayer::ShowFailure(const std::string& path) {

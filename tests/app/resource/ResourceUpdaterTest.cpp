@@ -184,9 +184,16 @@ TEST_F(ResourceUpdaterTest, AWrongFileIsRetriedAndRefusedAndTheNextStartGoesOn) 
 }
 
 TEST_F(ResourceUpdaterTest, AListThatNamesAFileOutsideTheAssetsIsRefused) {
-    for (const std::string name : {"Assets/../../preferences.json", "/files/preferences.json", "other", "Assets/"}) {
+    // As written in the list, and as the refusal shows it.
+    const std::vector<std::pair<std::string, std::string>> names{{"Assets/../../preferences.json", ""},
+                                                                 {"/files/preferences.json", ""},
+                                                                 {"other", ""},
+                                                                 {"Assets/", ""},
+                                                                 {R"(Assets/a\u0000b)", R"(Assets/a\x00b)"}};
+    for (const auto& [name, shown] : names) {
         const FileStamp stamp = PublishList(R"({"Resources": [{"Name": ")" + name + R"("}]})");
-        EXPECT_THAT(UpdateList(stamp), testing::HasSubstr("leaves its folder")) << name;
+        EXPECT_THAT(UpdateList(stamp),
+                    testing::HasSubstr(fmt::format("'{}' leaves its folder", shown.empty() ? name : shown)));
     }
     EXPECT_EQ(Check().updateCount, 0);
 }
@@ -217,9 +224,12 @@ TEST_F(ResourceUpdaterTest, AFailedFileSaysWhy) {
         } else {
             mServer.Answer(mSite.PathOf("Assets/a.txt"), reply);
         }
-        EXPECT_FALSE(Update("Base"));
-        ASSERT_FALSE(reasons.empty());
-        EXPECT_THAT(reasons.back(), testing::HasSubstr(reason));
+        const bool updated = Update("Base");
+        // What stood in the way goes with the failed try, so that a later one may succeed.
+        if (reason != "can not be written") {
+            EXPECT_FALSE(updated);
+        }
+        EXPECT_THAT(reasons, testing::Contains(testing::HasSubstr(reason)));
     }
 }
 
@@ -246,6 +256,38 @@ TEST_F(ResourceUpdaterTest, AFileOfHundredsOfMiBIsCheckedAndUnpackedAsItComes) {
     before = RestartPeakMemory();
     EXPECT_EQ(Check().updateCount, 0) << "it is found again by its hash";
     EXPECT_LT(MemoryStatus("VmHWM:") - before, kFlat);
+}
+
+TEST_F(ResourceUpdaterTest, LinksInTheStoreAreRemovedAndWhatTheyLeadToIsLeftAlone) {
+    const Testing::TempFolder outside;
+    Bake::WriteFile(outside.Path() / "folder/x", "theirs");
+    // As the update would have stored it, but behind a link it is not ours.
+    Bake::WriteFile(outside.Path() / "folder/music home@2.ogg", "tune");
+    Bake::WriteFile(outside.Path() / "file", "theirs");
+    const auto before = Testing::FolderContents(outside.Path());
+    const std::string list = fmt::format(
+        "{:08x}.{}", static_cast<uint32_t>(FileStamp::HashOf(mServer.Url(UpdateSite::kPrefix))), VersionList::kName);
+    const std::vector<std::pair<std::string, std::string>> links{
+        {"Assets/Sounds", "folder"}, {list + ".download", "file"}, {"Assets/a.txt.download", "file"}, {list, "file"}};
+    for (const auto& [link, to] : links) {
+        const auto at = mData.Path() / "files/Updates" / link;
+        std::filesystem::create_directories(at.parent_path());
+        std::filesystem::create_symlink(outside.Path() / to, at);
+    }
+
+    ASSERT_EQ(UpdateList(mSite.ListStamp()), "");
+    EXPECT_EQ(Check().updateCount, 3);
+    EXPECT_TRUE(Update("Base"));
+    EXPECT_TRUE(Update("Music"));
+    EXPECT_EQ(Text("Sounds/music home@2.ogg"), "tune");
+    EXPECT_EQ(TimesAskedFor("Assets/Sounds/music home@2.ogg"), 1);
+    EXPECT_EQ(Testing::FolderContents(outside.Path()), before);
+    // A link that is opened is removed and named; a leftover download goes as it is, and the list is renamed over it.
+    for (const std::string& link : {std::string("Assets/Sounds"), list + ".download"})
+        ExpectLogged(fmt::format("'/files/Updates/{}' was a symbolic link", link));
+    for (const auto& [link, to] : links)
+        EXPECT_FALSE(std::filesystem::is_symlink(mData.Path() / "files/Updates" / link));
+    EXPECT_TRUE(std::filesystem::is_regular_file(mData.Path() / "files/Updates" / list));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -141,6 +142,51 @@ TEST_F(PreferencesTest, FoldersAreListedAndPrunedButThePackageIsNeverChanged) {
     EXPECT_TRUE(Files::Exists("/a/b/two"));
     EXPECT_THROW(Files::Delete("Assets"), FileError);
     EXPECT_THROW(Files::Move("/a/one", "/../one"), FileError);
+}
+
+TEST_F(PreferencesTest, NoCallFollowsALinkInTheDataFolderAndEachLinkIsRemoved) {
+    const TempFolder outside;
+    std::filesystem::create_directory(outside.Path() / "folder");
+    std::ofstream(outside.Path() / "folder/x") << "theirs";
+    std::ofstream(outside.Path() / "file") << "theirs";
+    const auto before = Testing::FolderContents(outside.Path());
+    const auto plant = [&](std::string_view link, std::string_view to) {
+        const std::filesystem::path at = mData.Path() / link.substr(1);
+        std::filesystem::create_directories(at.parent_path());
+        std::filesystem::create_symlink(outside.Path() / to, at);
+    };
+    struct Case {
+        std::string link;
+        std::string to;
+        std::function<void()> act;
+        std::string written;
+        std::string readBack;
+    };
+    const std::vector<Case> cases{
+        {"/w", "folder", [] { Files::Write("/w/x", "ours"); }, "/w/x", "ours"},
+        {"/a/log", "file", [] { Files::Append("/a/log", "ours"); }, "/a/log", "ours"},
+        {"/m", "folder", [] { Files::Move("/w/x", "/m/x"); }, "/m/x", "ours"},
+        {"/d", "folder", [] { Files::Delete("/d/x"); }, "/d", ""},
+        {"/c", "folder", [] { Files::CreateFolder("/c/x"); }, "/c/x", ""},
+        {"/e/f", "folder", [] { Files::DeleteEmptyFolders("/e/f"); }, "/e/f", ""},
+        {"/files/preferences.json.new", "file", [] { SaveGoldPreference(5); }, std::string(Preferences::kPath),
+         "{\"gold\":5}\n"},
+        {"/s/y", "file", [] { SafeFile("/s/y").Save("ours"); }, "/s/y", "ours"},
+        {"/s/y.new", "file", [] { SafeFile("/s/y").Save("again"); }, "/s/y.previous", "ours"},
+        {"/r", "file", [] { EXPECT_THROW(Files::Read("/r"), FileError); }, "/r", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.link);
+        plant(each.link, each.to);
+        each.act();
+        if (!each.readBack.empty()) {
+            EXPECT_EQ(Files::Read(each.written), each.readBack);
+        }
+        EXPECT_FALSE(std::filesystem::is_symlink(mData.Path() / each.link.substr(1)));
+        Step();
+        ExpectLogged(fmt::format("'{}' was a symbolic link", each.link));
+        EXPECT_EQ(Testing::FolderContents(outside.Path()), before);
+    }
 }
 
 }  // namespace
