@@ -1,6 +1,7 @@
 #include <future>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Worker.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -45,7 +46,7 @@ struct NetImageRequest {
             sprite = Sprite::Create(std::make_shared<Texture>(std::string(), decoding.get()),
                                     Vec2(isCenterPivot ? 0.5f : 0));
         } catch (const std::runtime_error& error) {
-            Log::Warning("The picture '{}' can not be used: {}", url, error.what());
+            Log::Warning("The picture '{}' can not be used: {}", Printable(url), error.what());
             return Fail();
         }
         if (const ImageRef image = TakeImage()) {

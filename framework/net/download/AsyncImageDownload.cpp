@@ -1,6 +1,7 @@
 #include "framework/net/download/AsyncImageDownload.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Worker.h"
 #include "engine/fields/Fields.h"
 #include "engine/io/Files.h"
@@ -55,7 +56,7 @@ std::shared_ptr<Sprite> SpriteOfPicture(std::future<Bitmap>& decoding, const std
     try {
         return Sprite::Create(std::make_shared<Texture>(source, decoding.get()), Vec2(0));
     } catch (const std::runtime_error& error) {
-        Log::Warning("The picture '{}' can not be used: {}", source, error.what());
+        Log::Warning("The picture '{}' can not be used: {}", Printable(source), error.what());
         return nullptr;
     }
 }
@@ -125,8 +126,9 @@ Routine AsyncImageDownload::LoadFromNetwork(std::string url) {
     Http http(HttpRequest{url});
     const double deadline = Time::UnscaledNow() + kImageTimeoutSeconds;
     while (!http.IsDone() && Time::UnscaledNow() < deadline) co_await NextFrame();
-    if (const std::string error = http.IsDone() ? http.Error() : "Timeout"; !error.empty()) {
-        Log::Warning("The picture '{}' can not be fetched: {}", url, error);
+    const std::string late = fmt::format("No whole reply came within {} s.", kImageTimeoutSeconds);
+    if (const std::string error = http.IsDone() ? http.Error() : late; !error.empty()) {
+        Log::Warning("The picture '{}' can not be fetched: {}", Printable(url), error);
         co_return;
     }
     auto decoding = std::async(std::launch::async, &DecodeAndCachePicture, http.TakeReply(), SafeFile(CachePath(url)));
