@@ -58,6 +58,8 @@ public:
         uint64_t content = 0;
         Texture* texture = nullptr;
         Material* material = nullptr;
+        /// Where it hides everything behind it, in clip space; empty unless it is a plain opaque rectangle.
+        Rect cover;
     };
 
     /// Draws over everything added before.
@@ -87,6 +89,8 @@ public:
 
     /// Of a trace, with what its texture and material hold now: traces with equal signatures draw alike.
     static uint64_t SignatureOf(const Trace& trace);
+    /// Whether a piece with that cover hides all that is shown within those bounds, in clip space.
+    static bool Hides(const Rect& cover, const Rect& shown);
 
     /// For each area, in clip space, the batches of only those triangles that lie in it, from the last piece that
     /// covers it all: for repainting a part of the picture.
@@ -110,8 +114,6 @@ private:
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         int kind = 0;
-        /// Where it covers everything behind it, in clip space; empty unless it is a plain opaque rectangle.
-        Rect cover;
     };
 
     /// Returns their bounds.

@@ -77,9 +77,12 @@ Repaint DamageTracker::Take(const DrawList& list, const PixelRect& placement, co
 
 void DamageTracker::Remember(const DrawList& list, glm::ivec2 size) {
     mNext.clear();
+    mCovers.clear();
     for (const DrawList::Trace& trace : list.Traces()) {
         const PixelRect area = PixelsOf(trace.bounds, size);
-        if (!area.IsEmpty()) mNext.push_back({DrawList::SignatureOf(trace), area});
+        if (area.IsEmpty()) continue;
+        if (trace.cover.width > 0 && trace.cover.height > 0) mCovers.push_back(std::ssize(mNext));
+        mNext.push_back({DrawList::SignatureOf(trace), area, trace.bounds, trace.cover});
     }
 }
 
@@ -108,22 +111,36 @@ void DamageTracker::FindChanges() {
         const auto comeBack = std::find_if(old + 1, oldLimit, [&](const Shown& shown) { return alike(shown, *now); });
         const auto stayed = std::find_if(now + 1, nowLimit, [&](const Shown& shown) { return alike(shown, *old); });
         if (comeBack != oldLimit && (stayed == nowLimit || comeBack - old <= stayed - now)) {
-            Change({old, comeBack});
+            Change({old, comeBack}, now - after.begin());
             old = comeBack;
         } else if (stayed != nowLimit) {
             Change({now, stayed});
             now = stayed;
         } else {
-            Change({old++, 1});
+            Change({old++, 1}, now - after.begin());
             Change({now++, 1});
         }
     }
-    Change({old, oldEnd});
+    Change({old, oldEnd}, nowEnd - after.begin());
     Change({now, nowEnd});
 }
 
+void DamageTracker::Change(std::span<const Shown> traces, ptrdiff_t next) {
+    for (const Shown& trace : traces) {
+        if (!IsHidden(trace, next)) mChanged.push_back(trace.area);
+    }
+}
+
 void DamageTracker::Change(std::span<const Shown> traces) {
-    for (const Shown& trace : traces) mChanged.push_back(trace.area);
+    for (const Shown& trace : traces) {
+        if (!IsHidden(trace, &trace - mNext.data() + 1)) mChanged.push_back(trace.area);
+    }
+}
+
+bool DamageTracker::IsHidden(const Shown& trace, ptrdiff_t next) const {
+    const auto later = std::ranges::lower_bound(mCovers, next);
+    return std::any_of(later, mCovers.end(),
+                       [&](ptrdiff_t cover) { return DrawList::Hides(mNext[cover].cover, trace.bounds); });
 }
 
 }  // namespace Engine

@@ -143,6 +143,43 @@ TEST_F(RenderingTest, APictureWhosePixelsChangeInPlaceIsPaintedAgainInParts) {
     }
 }
 
+TEST_F(RenderingTest, WhatChangesWhollyUnderAnOpaquePanelDrawnLaterIsNotPainted) {
+    Camera::Main()->SetBackground(kBlue.ToColor());
+    Show(Square(kGreen, 400));
+    // A light that sweeps across the ground, and a plain opaque panel over the middle of its way.
+    SpriteRenderer& light = Show(Square({255, 255, 255, 128}, 40));
+    Scribble& panel = AddScribble();
+    panel.geometry.AddQuad({-0.5f, -0.5f, 1, 1}, {0, 0}, {1, 1}, Color32{200, 40, 40, 255});
+
+    const auto kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    const auto whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    DamageTracker tracker;
+    Painter& painter = PerRun<Painter>();
+    GlDevice& device = Host().display->Gl();
+    const auto paint = [&](float lightX) {
+        light.GetTransform().SetPosition({lightX, 0, 0});
+        const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
+        painter.PaintScreenInto(*whole);
+        EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << "at " << lightX;
+        return repaint;
+    };
+    paint(-0.3f);
+    EXPECT_TRUE(paint(-0.2f).IsNothing()) << "it moved under the panel";
+    EXPECT_TRUE(paint(0.2f).IsNothing());
+
+    // Half out from under it, it is painted both where it went and where it is, and the picture is as if whole.
+    const Repaint halfOut = paint(0.55f);
+    ASSERT_FALSE(halfOut.IsNothing());
+    EXPECT_FALSE(halfOut.whole);
+    EXPECT_FALSE(paint(0.7f).IsNothing()) << "wholly out";
+    EXPECT_FALSE(paint(0.3f).IsNothing()) << "back under, it leaves a place to paint";
+    EXPECT_TRUE(paint(0).IsNothing());
+
+    // Once the panel itself changes, its place is painted again with all that lies under it.
+    panel.paint.tint = Color(1, 1, 1, 0.5f);
+    EXPECT_FALSE(paint(-0.2f).IsNothing()) << "the panel lets it through now";
+}
+
 TEST_F(RenderingTest, StacksThatOnlyTouchShareTheirDrawCalls) {
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (int i = 0; i < 4; ++i) sprites.push_back(Sprite::Create(std::make_shared<Texture>("", Square(kRed))));
