@@ -82,9 +82,23 @@ void DrawList::Add(const Geometry& geometry, const Mat4& localToWorld, const Pai
         AddWhole(geometry, firstPoint);
     }
     const int kind = KindOf(paint);
-    mPieces.push_back({firstIndex, static_cast<uint32_t>(mPieceIndices.size()) - firstIndex, kind});
-    mTraces.push_back({shown, ContentOf(firstPoint, firstIndex), mKinds[kind].texture, mKinds[kind].material,
-                       paint.clip ? Rect() : CoverOf(geometry, paint, firstPoint)});
+    Rect cover = paint.clip ? Rect() : CoverOf(geometry, paint, firstPoint);
+    const bool opaque = cover.width > 0 && cover.height > 0;
+    if (!opaque) cover = SolidOf(localToWorld, paint, firstPoint, clip);
+    mPieces.push_back({firstIndex, static_cast<uint32_t>(mPieceIndices.size()) - firstIndex, kind, opaque});
+    mTraces.push_back({shown, ContentOf(firstPoint, firstIndex), mKinds[kind].texture, mKinds[kind].material, cover});
+}
+
+Rect DrawList::SolidOf(const Mat4& localToWorld, const Paint& paint, uint32_t firstPoint, const Rect& clip) const {
+    const Mat4 toClip = mWorldToClip * localToWorld;
+    const bool upright = toClip[0][1] == 0 && toClip[1][0] == 0;
+    if (!(paint.solid.width > 0 && paint.solid.height > 0) || !upright || paint.material || paint.additive) return {};
+    const auto points = std::span(mPoints).subspan(firstPoint);
+    if (std::ranges::any_of(points, [](const Point& point) { return point.color.a != 255; })) return {};
+    const Vec2 low = toClip * Vec4(paint.solid.Min(), 0, 1);
+    const Vec2 high = toClip * Vec4(paint.solid.Max(), 0, 1);
+    const Rect solid = Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Intersection(clip);
+    return solid.width > 0 && solid.height > 0 ? solid : Rect();
 }
 
 Rect DrawList::CoverOf(const Geometry& geometry, const Paint& paint, uint32_t firstPoint) const {
@@ -270,8 +284,7 @@ void DrawList::AppendPiece(int number, std::vector<uint32_t>& indices, std::vect
                            size_t firstOwn) const {
     const Piece& piece = mPieces[number];
     const Rect& bounds = mTraces[number].bounds;
-    const Rect& cover = mTraces[number].cover;
-    const bool opaque = cover.width > 0 && cover.height > 0;
+    const bool opaque = piece.opaque;
     if (batches.size() <= firstOwn || batches.back().texture != mKinds[piece.kind].texture ||
         batches.back().material != mKinds[piece.kind].material || batches.back().opaque != opaque) {
         Batch& batch = batches.emplace_back(mKinds[piece.kind]);
