@@ -27,6 +27,23 @@ PixelRect PixelsOf(const Rect& clip, glm::ivec2 size) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+/// What of `shown` a cover leaves in sight, where that is one rectangle: the cover spans it on one axis and reaches
+/// over one of its sides on the other.
+Rect Uncovered(const Rect& shown, const Rect& cover) {
+    Vec2 min = shown.Min();
+    Vec2 max = shown.Max();
+    for (int axis = 0; axis < 2; ++axis) {
+        const int other = 1 - axis;
+        if (cover.Min()[other] > min[other] || cover.Max()[other] < max[other]) continue;
+        if (cover.Min()[axis] <= min[axis] && cover.Max()[axis] > min[axis]) {
+            min[axis] = cover.Max()[axis];
+        } else if (cover.Max()[axis] >= max[axis] && cover.Min()[axis] < max[axis]) {
+            max[axis] = cover.Min()[axis];
+        }
+    }
+    return Rect::FromCorners(min, glm::max(min, max));
+}
+
 PixelRect Around(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x);
     const int bottom = std::min(a.y, b.y);
@@ -127,20 +144,26 @@ void DamageTracker::FindChanges() {
 
 void DamageTracker::Change(std::span<const Shown> traces, ptrdiff_t next) {
     for (const Shown& trace : traces) {
-        if (!IsHidden(trace, next)) mChanged.push_back(trace.area);
+        AddInSight(trace, next);
     }
 }
 
 void DamageTracker::Change(std::span<const Shown> traces) {
     for (const Shown& trace : traces) {
-        if (!IsHidden(trace, &trace - mNext.data() + 1)) mChanged.push_back(trace.area);
+        AddInSight(trace, &trace - mNext.data() + 1);
     }
 }
 
-bool DamageTracker::IsHidden(const Shown& trace, ptrdiff_t next) const {
-    const auto later = std::ranges::lower_bound(mCovers, next);
-    return std::any_of(later, mCovers.end(),
-                       [&](ptrdiff_t cover) { return DrawList::Hides(mNext[cover].cover, trace.bounds); });
+void DamageTracker::AddInSight(const Shown& trace, ptrdiff_t next) {
+    Rect shown = trace.bounds;
+    for (auto cover = std::ranges::lower_bound(mCovers, next); cover != mCovers.end(); ++cover) {
+        const Rect& hiding = mNext[*cover].cover;
+        if (DrawList::Hides(hiding, shown)) return;
+        shown = Uncovered(shown, hiding);
+        if (!(shown.width > 0 && shown.height > 0)) return;
+    }
+    const PixelRect area = shown == trace.bounds ? trace.area : PixelsOf(shown, {mPlacement.width, mPlacement.height});
+    if (!area.IsEmpty()) mChanged.push_back(area);
 }
 
 }  // namespace Engine

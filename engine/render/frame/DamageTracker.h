@@ -23,8 +23,8 @@ struct Repaint {
 /// Remembers what a kept picture shows, as the traces of the list last painted into it, and tells what the next list
 /// changes. Traces that are alike draw alike over what is below them, so the picture differs only where a trace
 /// appeared, went away or changed, and nowhere else: whatever lies outside those places is covered by the same traces
-/// in the same order as before. Nor does it differ where such a trace lies wholly under an opaque rectangle of the
-/// new list drawn after it: either that one is alike in both, or it changed and its own place is painted again.
+/// in the same order as before. Nor does it differ where such a trace lies under an opaque rectangle of the new list
+/// drawn after it: either that one is alike in both, or it changed and its own place is painted again.
 class DamageTracker {
 public:
     /// The most areas a repaint has; more are merged, since each costs a pass over the list.
@@ -53,7 +53,8 @@ private:
     void Change(std::span<const Shown> traces, ptrdiff_t next);
     /// Of traces of the new list.
     void Change(std::span<const Shown> traces);
-    bool IsHidden(const Shown& trace, ptrdiff_t next) const;
+    /// Of the trace's place, what the opaque rectangles of the new list from `next` on leave in sight.
+    void AddInSight(const Shown& trace, ptrdiff_t next);
 
     std::vector<Shown> mShown;
     std::vector<Shown> mNext;

@@ -115,9 +115,13 @@ TEST_F(DamageTrackerTest, AChangeIsHiddenOnlyByAWholeOpaqueRectangleDrawnAfterIt
         EXPECT_EQ(Take(quads).IsNothing(), !test.painted);
     }
 
-    std::vector<Quad> quads{mQuads[0], {{110, 40, 10, 10}, {}}, panel};
+    std::vector<Quad> quads{mQuads[0], {{110, 40, 10, 60}, {}}, panel};
     Take(quads);
     quads[1].color = {1, 2, 3, 255};
+    EXPECT_EQ(AreasOf(quads), std::vector{Around(110, 90, 10, 10)}) << "only what stands out above it";
+    quads[1].place = {110, 40, 10, 10};
+    Take(quads);
+    quads[1].color = {3, 2, 1, 255};
     quads[2].color.a = 254;
     EXPECT_EQ(AreasOf(quads), std::vector{Around(100, 30, 80, 60)}) << "a panel that lets it through";
 }
