@@ -184,8 +184,10 @@ TEST_F(LiveDisplayTest, AGrownWindowGetsBarsAndTheDenserFileAndAShrunkOneTheLigh
     EXPECT_EQ(Pixel(24, 0), kGreen);
     EXPECT_EQ(Pixel(25, 0), kBlack);
 
+    // The lighter file is decoded on a worker while the denser one is still shown.
     mDisplay->size = {1280, 720};
-    settle();
+    for (int tries = 0; tries < 100 && (settle(), Pixel(24, 0) != kRed); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(Pixel(24, 0), kRed) << "the denser file's pixels are let go";
 }
 
