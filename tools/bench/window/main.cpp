@@ -11,6 +11,7 @@
 
 #include "engine/render/Rendering.h"
 #include "engine/time/CpuTime.h"
+#include "engine/time/Time.h"
 #include "tools/bench/window/MeteredGame.h"
 #include "tools/bench/window/Readings.h"
 
@@ -54,9 +55,10 @@ void MeasureGame(const Desktop::Options& options) {
 }
 
 /// The share of a core of all threads, the graphics driver's and the mixer's among them; the frames shown each
-/// second, and the pixels painted for each of them.
+/// second, and the pixels painted for each of them; and the frames run each second, shown or not.
 void Measure(const std::string& name, const std::function<void()>& meanwhile) {
     const Engine::RenderStats before = Engine::Rendering::Stats();
+    const int64_t framesBefore = Engine::Time::FrameCount();
     const double start = Readings::NowMilliseconds();
     const auto spentBefore = Engine::CpuTime::OfProcess();
     meanwhile();
@@ -67,6 +69,8 @@ void Measure(const std::string& name, const std::function<void()>& meanwhile) {
     const auto painted = static_cast<double>(after.pixelsPainted - before.pixelsPainted);
     Readings::Print((name + "_percent").c_str(), 100 * spent.count() / elapsed);
     Readings::Print((name + "_frames_per_s").c_str(), 1000 * shown / elapsed);
+    const auto run = static_cast<double>(Engine::Time::FrameCount() - framesBefore);
+    Readings::Print((name + "_frames_run_per_s").c_str(), 1000 * run / elapsed);
     Readings::Print((name + "_pixels_per_frame").c_str(), shown > 0 ? painted / shown : 0);
     Readings::Print((name + "_frames").c_str(), shown);
     Readings::Print((name + "_seconds").c_str(), elapsed / 1000);
