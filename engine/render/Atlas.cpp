@@ -15,6 +15,8 @@ struct AtlasEntry {
     std::array<float, 4> rect{};
     std::array<float, 4> overhang{};
     std::array<float, 4> slice{};
+    /// Insets from the drawn area's edges of a part that is opaque; none when it has no such part.
+    std::optional<std::array<float, 4>> solid;
     /// Empty for the atlas's shared page.
     std::string page;
 
@@ -22,13 +24,16 @@ struct AtlasEntry {
         fields("rect", rect);
         fields("overhang", overhang);
         fields("slice", slice);
+        fields("solid", solid);
         fields("page", page);
     }
 
     Sprite::Shape ToShape() const {
-        return {{rect[0], rect[1], rect[2], rect[3]},
-                {overhang[0], overhang[1], overhang[2], overhang[3]},
-                {slice[0], slice[1], slice[2], slice[3]}};
+        Sprite::Shape shape{{rect[0], rect[1], rect[2], rect[3]},
+                            {overhang[0], overhang[1], overhang[2], overhang[3]},
+                            {slice[0], slice[1], slice[2], slice[3]}};
+        if (solid) shape.solid = Borders{(*solid)[0], (*solid)[1], (*solid)[2], (*solid)[3]};
+        return shape;
     }
 };
 

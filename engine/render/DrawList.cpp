@@ -50,19 +50,6 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
-/// Whether an opaque cover hides all that is shown within those bounds, in clip space.
-bool Hides(const Rect& cover, const Rect& shown) {
-    // Far less than a pixel, so that a cover that ends at the view's edge still covers its last pixels.
-    constexpr float kNearEdge = 1e-4f;
-    if (!(cover.width > 0 && cover.height > 0)) return false;
-    for (int axis = 0; axis < 2; ++axis) {
-        const bool low = cover.Min()[axis] <= -1 + kNearEdge || shown.Min()[axis] >= cover.Min()[axis];
-        const bool high = cover.Max()[axis] >= 1 - kNearEdge || shown.Max()[axis] <= cover.Max()[axis];
-        if (!low || !high) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void DrawList::Clear() {
@@ -95,9 +82,23 @@ void DrawList::Add(const Geometry& geometry, const Mat4& localToWorld, const Pai
         AddWhole(geometry, firstPoint);
     }
     const int kind = KindOf(paint);
-    mPieces.push_back({firstIndex, static_cast<uint32_t>(mPieceIndices.size()) - firstIndex, kind,
-                       paint.clip ? Rect() : CoverOf(geometry, paint, firstPoint)});
-    mTraces.push_back({shown, ContentOf(firstPoint, firstIndex), mKinds[kind].texture, mKinds[kind].material});
+    Rect cover = paint.clip ? Rect() : CoverOf(geometry, paint, firstPoint);
+    const bool opaque = cover.width > 0 && cover.height > 0;
+    if (!opaque) cover = SolidOf(localToWorld, paint, firstPoint, clip);
+    mPieces.push_back({firstIndex, static_cast<uint32_t>(mPieceIndices.size()) - firstIndex, kind, opaque});
+    mTraces.push_back({shown, ContentOf(firstPoint, firstIndex), mKinds[kind].texture, mKinds[kind].material, cover});
+}
+
+Rect DrawList::SolidOf(const Mat4& localToWorld, const Paint& paint, uint32_t firstPoint, const Rect& clip) const {
+    const Mat4 toClip = mWorldToClip * localToWorld;
+    const bool upright = toClip[0][1] == 0 && toClip[1][0] == 0;
+    if (!(paint.solid.width > 0 && paint.solid.height > 0) || !upright || paint.material || paint.additive) return {};
+    const auto points = std::span(mPoints).subspan(firstPoint);
+    if (std::ranges::any_of(points, [](const Point& point) { return point.color.a != 255; })) return {};
+    const Vec2 low = toClip * Vec4(paint.solid.Min(), 0, 1);
+    const Vec2 high = toClip * Vec4(paint.solid.Max(), 0, 1);
+    const Rect solid = Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Intersection(clip);
+    return solid.width > 0 && solid.height > 0 ? solid : Rect();
 }
 
 Rect DrawList::CoverOf(const Geometry& geometry, const Paint& paint, uint32_t firstPoint) const {
@@ -210,6 +211,18 @@ void DrawList::Parts::Clear() {
     areas.clear();
 }
 
+bool DrawList::Hides(const Rect& cover, const Rect& shown) {
+    // Far less than a pixel, so that a cover that ends at the view's edge still covers its last pixels.
+    constexpr float kNearEdge = 1e-4f;
+    if (!(cover.width > 0 && cover.height > 0)) return false;
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool low = cover.Min()[axis] <= -1 + kNearEdge || shown.Min()[axis] >= cover.Min()[axis];
+        const bool high = cover.Max()[axis] >= 1 - kNearEdge || shown.Max()[axis] <= cover.Max()[axis];
+        if (!low || !high) return false;
+    }
+    return true;
+}
+
 uint64_t DrawList::SignatureOf(const Trace& trace) {
     const uint64_t signature = MixHash(trace.content, trace.texture ? trace.texture->ContentRevision() : 0);
     return MixHash(signature, trace.material ? trace.material->ContentRevision() : 0);
@@ -228,7 +241,7 @@ bool DrawList::PiecesIn(const Rect& region, std::vector<int>& places) const {
     places.clear();
     // The planner keeps the order of pieces that overlap, so those after a cover in the plan lie over it.
     int first = static_cast<int>(mPlan.size()) - 1;
-    while (first >= 0 && !Hides(mPieces[mPlan[first]].cover, region)) --first;
+    while (first >= 0 && !Hides(mTraces[mPlan[first]].cover, region)) --first;
     const bool covered = first >= 0;
     for (int place = std::max(first, 0); place < std::ssize(mPlan); ++place) {
         if (region.Overlaps(mTraces[mPlan[place]].bounds)) places.push_back(place);
@@ -259,7 +272,7 @@ void DrawList::PlanShownPieces() {
         const Rect& shown = mTraces[number].bounds;
         if (std::ranges::any_of(mCovers, [&](const Rect& cover) { return Hides(cover, shown); })) continue;
         mShownPieces.push_back(number);
-        const Rect& cover = mPieces[number].cover;
+        const Rect& cover = mTraces[number].cover;
         if (cover.width > 0 && cover.height > 0 && mCovers.size() < kMostCovers) mCovers.push_back(cover);
     }
     std::ranges::reverse(mShownPieces);
@@ -271,7 +284,7 @@ void DrawList::AppendPiece(int number, std::vector<uint32_t>& indices, std::vect
                            size_t firstOwn) const {
     const Piece& piece = mPieces[number];
     const Rect& bounds = mTraces[number].bounds;
-    const bool opaque = piece.cover.width > 0 && piece.cover.height > 0;
+    const bool opaque = piece.opaque;
     if (batches.size() <= firstOwn || batches.back().texture != mKinds[piece.kind].texture ||
         batches.back().material != mKinds[piece.kind].material || batches.back().opaque != opaque) {
         Batch& batch = batches.emplace_back(mKinds[piece.kind]);

@@ -24,6 +24,9 @@ struct Paint {
     std::optional<Rect> clip;
     /// Adds its light to what is behind instead of covering it.
     bool additive = false;
+    /// In the geometry's own space: where it hides what is behind it, its texture being opaque there. It counts only
+    /// while the geometry stays upright and neither the tint nor a vertex colour lets anything through.
+    Rect solid;
 };
 
 /// The triangles of one picture, gathered into few draw calls: whatever does not overlap may change places.
@@ -58,6 +61,9 @@ public:
         uint64_t content = 0;
         Texture* texture = nullptr;
         Material* material = nullptr;
+        /// Where it hides everything behind it, in clip space: a plain opaque rectangle, or the solid part of its
+        /// paint.
+        Rect cover;
     };
 
     /// Draws over everything added before.
@@ -87,6 +93,8 @@ public:
 
     /// Of a trace, with what its texture and material hold now: traces with equal signatures draw alike.
     static uint64_t SignatureOf(const Trace& trace);
+    /// Whether a piece with that cover hides all that is shown within those bounds, in clip space.
+    static bool Hides(const Rect& cover, const Rect& shown);
 
     /// For each area, in clip space, the batches of only those triangles that lie in it, from the last piece that
     /// covers it all: for repainting a part of the picture.
@@ -110,8 +118,8 @@ private:
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
         int kind = 0;
-        /// Where it covers everything behind it, in clip space; empty unless it is a plain opaque rectangle.
-        Rect cover;
+        /// A plain opaque rectangle, drawn without blending.
+        bool opaque = false;
     };
 
     /// Returns their bounds.
@@ -123,6 +131,8 @@ private:
     uint64_t ContentOf(uint32_t firstPoint, uint32_t firstIndex) const;
     /// Empty unless the piece just added hides whatever it lies over.
     Rect CoverOf(const Geometry& geometry, const Paint& paint, uint32_t firstPoint) const;
+    /// The paint's solid part in clip space and within the clip; empty unless it hides what it lies over.
+    Rect SolidOf(const Mat4& localToWorld, const Paint& paint, uint32_t firstPoint, const Rect& clip) const;
     /// Leaves out the pieces that those after them hide, and plans the rest.
     void PlanShownPieces();
     /// Adds a piece's triangles to the last batch, or to a new one when its kind differs or the last is not one of

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -29,7 +30,24 @@ struct SliceCuts {
     }
 
     bool HasRoomAfter(size_t cut) const { return place[cut + 1] > place[cut]; }
+
+    /// Where the point at that fraction of the drawn area lies, as the slices stretch it.
+    float PlaceAt(float at) const {
+        size_t cut = 0;
+        while (cut < 2 && at > fraction[cut + 1]) ++cut;
+        const float span = fraction[cut + 1] - fraction[cut];
+        return span > 0 ? place[cut] + (at - fraction[cut]) / span * (place[cut + 1] - place[cut]) : place[cut];
+    }
 };
+
+std::pair<SliceCuts, SliceCuts> CutsOf(const Sprite::Shape& shape, const Rect& box, float unitsPerPixel) {
+    const Borders& slice = shape.slice;
+    const Borders& overhang = shape.overhang;
+    return {SliceCuts(box.x, box.width, {slice.left, slice.right}, {overhang.left, overhang.right}, shape.rect.width,
+                      unitsPerPixel),
+            SliceCuts(box.y, box.height, {slice.bottom, slice.top}, {overhang.bottom, overhang.top}, shape.rect.height,
+                      unitsPerPixel)};
+}
 
 std::string NoSuchSprite(std::string_view atlas, std::string_view sprite) {
     return fmt::format("The atlas '{}' has no sprite '{}'.", atlas, sprite);
@@ -124,14 +142,24 @@ void Sprite::AddTiles(Geometry& geometry, const Rect& box, Color32 color) const 
     }
 }
 
+Rect Sprite::SolidPart(const Rect& box, bool sliced, float unitsPerPixel) const {
+    if (!mShape.solid || !mTexture || !mTexture->Tiles().empty()) return {};
+    const Borders& solid = *mShape.solid;
+    const Rect& rect = mShape.rect;
+    const Vec2 low(solid.left / rect.width, solid.bottom / rect.height);
+    const Vec2 high(1 - solid.right / rect.width, 1 - solid.top / rect.height);
+    if (!(low.x < high.x && low.y < high.y)) return {};
+    if (!sliced || !IsSliced()) {
+        const Rect drawn = DrawnRect(box);
+        return Rect::FromCorners(drawn.Min() + low * drawn.Size(), drawn.Min() + high * drawn.Size());
+    }
+    const auto [across, up] = CutsOf(mShape, box, unitsPerPixel);
+    return Rect::FromCorners({across.PlaceAt(low.x), up.PlaceAt(low.y)}, {across.PlaceAt(high.x), up.PlaceAt(high.y)});
+}
+
 void Sprite::AddSliced(Geometry& geometry, const Rect& box, Color32 color, float unitsPerPixel) const {
     if (!IsSliced()) return AddQuad(geometry, box, color);
-    const Borders& slice = mShape.slice;
-    const Borders& overhang = mShape.overhang;
-    const SliceCuts across(box.x, box.width, {slice.left, slice.right}, {overhang.left, overhang.right},
-                           mShape.rect.width, unitsPerPixel);
-    const SliceCuts up(box.y, box.height, {slice.bottom, slice.top}, {overhang.bottom, overhang.top},
-                       mShape.rect.height, unitsPerPixel);
+    const auto [across, up] = CutsOf(mShape, box, unitsPerPixel);
     const auto first = static_cast<uint32_t>(geometry.vertices.size());
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/io/Asset.h"
 #include "engine/render/Geometry.h"
@@ -31,6 +32,8 @@ public:
         Borders overhang;
         /// The nine-slice borders, inside the logical box.
         Borders slice;
+        /// Insets from the drawn area's edges of a rectangle whose every pixel is opaque, as far as smoothing reads.
+        std::optional<Borders> solid;
         /// A fraction of the logical box, from its bottom left.
         Vec2 pivot{0.5f};
         float pixelsPerUnit = kDefaultPixelsPerUnit;
@@ -68,6 +71,9 @@ public:
     /// Nine-sliced: the borders and overhang keep their size, `unitsPerPixel` to each pixel, and shrink only when the
     /// box is too small for them. A sprite without a slice gives a plain quad.
     void AddSliced(Geometry& geometry, const Rect& box, Color32 color = {}, float unitsPerPixel = 1) const;
+    /// Where the geometry that AddQuad or AddSliced gives for that box hides what lies behind it; empty when the
+    /// sprite has no opaque part.
+    Rect SolidPart(const Rect& box, bool sliced, float unitsPerPixel = 1) const;
 
     void Prefetch() override;
     bool IsReady() const override;

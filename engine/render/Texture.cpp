@@ -343,11 +343,12 @@ void Texture::Wait() {
 
 void Texture::RequestFile() {
     const int density = mHasDenseFile && Rendering::CanvasPixelScale() > 1.01f ? 2 : 1;
-    if (density <= mDensity) return;
+    if (density == mDensity) return;
     if (mDensity == 0) PerRun<ResidentPictures>().textures.push_back(this);
     mDensity = density;
     const bool willBeSeen = Host().display && Host().display->IsLive();
-    // A denser file replaces one that is shown, and comes whole.
+    // The file of the other density replaces one that is shown, and comes whole: a smaller window gives back what the
+    // denser pictures took.
     if (mBands) mBands->Hurry();
     const bool isLarge = int64_t{mWidth} * mHeight * density * density * 4 >= kLeastBytesInBands;
     mBands = willBeSeen && !mGl && isLarge ? std::make_shared<PictureBands>() : nullptr;

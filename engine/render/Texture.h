@@ -55,7 +55,7 @@ struct PictureTile {
 };
 
 /// A picture to draw with. It needs no GL context until it is first drawn.
-/// One read from a file comes at density 1, or from "<name>@2x.png" when the display shows more than that. It is
+/// One read from a file comes at density 1, or from "<name>@2x.png" while the display shows more than that. It is
 /// decoded when prefetched or first drawn, not when read, and keeps no pixels in memory once drawn. One made from
 /// pixels keeps them, and may be changed. A blank one may be changed too, but keeps only the changes that the driver
 /// has not been given yet.
@@ -139,7 +139,8 @@ private:
     bool IsDecoding() const;
     /// Blocks until the requested file is in mPixels, or its failure in mFailure.
     void TakeDecoded();
-    /// Before a draw. False when it stays at a lower density for now, because the denser file is still being decoded.
+    /// Before a draw. False when it stays at the density it had for now, because the other file is still being
+    /// decoded.
     bool Refresh();
     void LetGo();
     void NoteUse();

@@ -127,6 +127,29 @@ TEST_F(BakeArt, OverhangIsDrawnWithStraightAlphaAndNoDarkRim) {
     EXPECT_PRED2(IsNear, page.At(left + 2, top + 1), (Rgba{255, 255, 0, 0}));
 }
 
+TEST_F(BakeArt, ASpriteNamesItsOpaquePartAPixelInsideWhereItIsOpaqueAtBothDensities) {
+    Write("art/atlases/Home/frame.svg", Svg("width='40' height='30' data-slice='10'",
+                                            "<rect width='40' height='30' fill='#00f' fill-opacity='0.5'/>"
+                                            "<rect x='6' y='4' width='28' height='20' fill='#f00'/>"));
+    Write("art/atlases/Home/ring.svg",
+          Svg("width='20' height='20'", "<circle cx='10' cy='10' r='9' fill='none' stroke='#fff' stroke-width='2'/>"));
+    RunBake();
+
+    const Json sprites = Json::parse(ReadFile(Baked("UI/Home/Atlas/Home.atlas")))["sprites"];
+    EXPECT_FALSE(sprites["ring"].contains("solid")) << "its middle lets through what is behind";
+    ASSERT_EQ(sprites["frame"]["solid"], Json({7, 5, 7, 7}));
+    const auto [left, top, width, height] = sprites["frame"]["rect"].get<std::array<int, 4>>();
+    for (const auto& [density, file] : {std::pair{1, "Home.png"}, {2, "Home@2x.png"}}) {
+        const Picture page(Baked("UI/Home/Atlas") / file);
+        // With a pixel more on each side, as smoothing reads them.
+        for (int y = (top + 5) * density - 1; y <= (top + height - 7) * density; ++y) {
+            for (int x = (left + 7) * density - 1; x <= (left + width - 7) * density; ++x) {
+                ASSERT_EQ(page.At(x, y)[3], 255) << file << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(BakeArt, EncodingErrorsDoNotAddUpAcrossAPicture) {
     const auto colourAt = [](int x, int y) { return Rgba{x, (x * y / 40) % 256, 255 - y / 3, 255}; };
     Image image(256, 256);

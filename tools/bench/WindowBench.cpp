@@ -119,5 +119,24 @@ void WindowDialogOpens(benchmark::State& state) {
 }
 BENCHMARK(WindowDialogOpens)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+/// Each form of a new player's way left alone; a form that shows nothing moving costs what a still screen does.
+void WindowFormsLeftAlone(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const auto& [name, value] : GameFigures("forms")) {
+            if (!name.ends_with("_frames") && !name.ends_with("_seconds")) state.counters[name] = value;
+        }
+    }
+}
+BENCHMARK(WindowFormsLeftAlone)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The home screen's memory at 1280x720, then at 2560x1440, then back at 1280x720.
+void WindowResizedLargerAndBack(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const auto& [name, value] : GameFigures("resize")) state.counters[name] = value;
+    }
+    state.counters["back_above_fresh_mib"] = state.counters["back_rss_mib"] - state.counters["fresh_rss_mib"];
+}
+BENCHMARK(WindowResizedLargerAndBack)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace Bench

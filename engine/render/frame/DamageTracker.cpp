@@ -27,6 +27,23 @@ PixelRect PixelsOf(const Rect& clip, glm::ivec2 size) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+/// What of `shown` a cover leaves in sight, where that is one rectangle: the cover spans it on one axis and reaches
+/// over one of its sides on the other.
+Rect Uncovered(const Rect& shown, const Rect& cover) {
+    Vec2 min = shown.Min();
+    Vec2 max = shown.Max();
+    for (int axis = 0; axis < 2; ++axis) {
+        const int other = 1 - axis;
+        if (cover.Min()[other] > min[other] || cover.Max()[other] < max[other]) continue;
+        if (cover.Min()[axis] <= min[axis] && cover.Max()[axis] > min[axis]) {
+            min[axis] = cover.Max()[axis];
+        } else if (cover.Max()[axis] >= max[axis] && cover.Min()[axis] < max[axis]) {
+            max[axis] = cover.Min()[axis];
+        }
+    }
+    return Rect::FromCorners(min, glm::max(min, max));
+}
+
 PixelRect Around(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x);
     const int bottom = std::min(a.y, b.y);
@@ -77,9 +94,12 @@ Repaint DamageTracker::Take(const DrawList& list, const PixelRect& placement, co
 
 void DamageTracker::Remember(const DrawList& list, glm::ivec2 size) {
     mNext.clear();
+    mCovers.clear();
     for (const DrawList::Trace& trace : list.Traces()) {
         const PixelRect area = PixelsOf(trace.bounds, size);
-        if (!area.IsEmpty()) mNext.push_back({DrawList::SignatureOf(trace), area});
+        if (area.IsEmpty()) continue;
+        if (trace.cover.width > 0 && trace.cover.height > 0) mCovers.push_back(std::ssize(mNext));
+        mNext.push_back({DrawList::SignatureOf(trace), area, trace.bounds, trace.cover});
     }
 }
 
@@ -108,22 +128,42 @@ void DamageTracker::FindChanges() {
         const auto comeBack = std::find_if(old + 1, oldLimit, [&](const Shown& shown) { return alike(shown, *now); });
         const auto stayed = std::find_if(now + 1, nowLimit, [&](const Shown& shown) { return alike(shown, *old); });
         if (comeBack != oldLimit && (stayed == nowLimit || comeBack - old <= stayed - now)) {
-            Change({old, comeBack});
+            Change({old, comeBack}, now - after.begin());
             old = comeBack;
         } else if (stayed != nowLimit) {
             Change({now, stayed});
             now = stayed;
         } else {
-            Change({old++, 1});
+            Change({old++, 1}, now - after.begin());
             Change({now++, 1});
         }
     }
-    Change({old, oldEnd});
+    Change({old, oldEnd}, nowEnd - after.begin());
     Change({now, nowEnd});
 }
 
+void DamageTracker::Change(std::span<const Shown> traces, ptrdiff_t next) {
+    for (const Shown& trace : traces) {
+        AddInSight(trace, next);
+    }
+}
+
 void DamageTracker::Change(std::span<const Shown> traces) {
-    for (const Shown& trace : traces) mChanged.push_back(trace.area);
+    for (const Shown& trace : traces) {
+        AddInSight(trace, &trace - mNext.data() + 1);
+    }
+}
+
+void DamageTracker::AddInSight(const Shown& trace, ptrdiff_t next) {
+    Rect shown = trace.bounds;
+    for (auto cover = std::ranges::lower_bound(mCovers, next); cover != mCovers.end(); ++cover) {
+        const Rect& hiding = mNext[*cover].cover;
+        if (DrawList::Hides(hiding, shown)) return;
+        shown = Uncovered(shown, hiding);
+        if (!(shown.width > 0 && shown.height > 0)) return;
+    }
+    const PixelRect area = shown == trace.bounds ? trace.area : PixelsOf(shown, {mPlacement.width, mPlacement.height});
+    if (!area.IsEmpty()) mChanged.push_back(area);
 }
 
 }  // namespace Engine

@@ -23,7 +23,8 @@ struct Repaint {
 /// Remembers what a kept picture shows, as the traces of the list last painted into it, and tells what the next list
 /// changes. Traces that are alike draw alike over what is below them, so the picture differs only where a trace
 /// appeared, went away or changed, and nowhere else: whatever lies outside those places is covered by the same traces
-/// in the same order as before.
+/// in the same order as before. Nor does it differ where such a trace lies under an opaque rectangle of the new list
+/// drawn after it: either that one is alike in both, or it changed and its own place is painted again.
 class DamageTracker {
 public:
     /// The most areas a repaint has; more are merged, since each costs a pass over the list.
@@ -39,15 +40,26 @@ private:
     struct Shown {
         uint64_t signature = 0;
         PixelRect area;
+        /// In clip space, as in the list.
+        Rect bounds;
+        Rect cover;
     };
 
     void Remember(const DrawList& list, glm::ivec2 size);
-    /// Every area of the old list or the new one that is not matched by an alike trace in the same order.
+    /// Every area of the old list or the new one that is not matched by an alike trace in the same order, unless what
+    /// is drawn after it hides it.
     void FindChanges();
+    /// Of traces that lie below the new list's traces from `next` on.
+    void Change(std::span<const Shown> traces, ptrdiff_t next);
+    /// Of traces of the new list.
     void Change(std::span<const Shown> traces);
+    /// Of the trace's place, what the opaque rectangles of the new list from `next` on leave in sight.
+    void AddInSight(const Shown& trace, ptrdiff_t next);
 
     std::vector<Shown> mShown;
     std::vector<Shown> mNext;
+    /// The places in mNext of its traces that are opaque rectangles.
+    std::vector<ptrdiff_t> mCovers;
     std::vector<PixelRect> mChanged;
     PixelRect mPlacement;
     Color mBackground;

@@ -69,7 +69,9 @@ const Geometry& Graphic::Mesh() {
 
 void Graphic::Rebuild() {
     mMesh.Clear();
+    mSolid = {};
     Guarded([&] { FillMesh(mMesh); });
+    if (GetNode().GetComponent<MeshEffect>()) mSolid = {};
     Send(&GetNode(), &MeshEffect::ModifyMesh, mMesh);
     mMeshBounds = BoundsOfMesh(mMesh);
     mMeshDirty = false;
@@ -81,6 +83,7 @@ void Graphic::Draw(DrawList& list, Paint paint) {
     if (paint.clip && !paint.clip->Overlaps(ScreenSpace::WorldBounds(GetNode(), mMeshBounds))) return;
     paint.texture = MainTexture();
     paint.material = mMaterial.get();
+    paint.solid = mSolid;
     Emit(list, paint);
 }
 

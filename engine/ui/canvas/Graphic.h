@@ -78,6 +78,8 @@ public:
 protected:
     /// The mesh is empty when this is called.
     virtual void FillMesh(Geometry& mesh) = 0;
+    /// From FillMesh: where the mesh hides what lies behind it, in the node's own space, unless an effect changes it.
+    void SetSolidPart(const Rect& solid) { mSolid = solid; }
     /// Asked before each use of the mesh, for what may change without telling the graphic.
     virtual bool IsMeshOutdated() const { return false; }
     /// Adds the mesh to the picture; overridden by a graphic that needs more than one texture.
@@ -105,6 +107,7 @@ private:
     bool mMeshDirty = true;
     Geometry mMesh;
     Rect mMeshBounds;
+    Rect mSolid;
 };
 
 }  // namespace Engine

@@ -165,8 +165,10 @@ void Image::FillMesh(Geometry& mesh) {
     const Color32 color = Color32::From(GetColor());
     if (IsSliced()) {
         ShownSprite()->AddSliced(mesh, box, color, mSliceScale);
+        if (!filled) SetSolidPart(ShownSprite()->SolidPart(box, true, mSliceScale));
     } else if (ShownSprite()) {
         ShownSprite()->AddQuad(mesh, box, color);
+        if (!filled) SetSolidPart(ShownSprite()->SolidPart(box, false));
     } else {
         mesh.AddQuad(box, {0, 1}, {1, 0}, color);
     }

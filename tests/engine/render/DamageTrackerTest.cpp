@@ -94,6 +94,38 @@ TEST_F(DamageTrackerTest, OnlyWhatAppearedWentAwayOrChangedIsPainted) {
         << "where the two that changed places overlap";
 }
 
+TEST_F(DamageTrackerTest, AChangeIsHiddenOnlyByAWholeOpaqueRectangleDrawnAfterIt) {
+    const Quad panel{{100, 30, 80, 60}, {200, 40, 40, 255}};
+    struct Case {
+        const char* what;
+        Rect from;
+        Rect to;
+        bool panelFirst;
+        bool painted;
+    };
+    for (const Case& test : {Case{"under it", {110, 40, 10, 10}, {150, 70, 10, 10}, false, false},
+                             Case{"out from under it", {110, 40, 10, 10}, {175, 70, 10, 10}, false, true},
+                             Case{"over it", {110, 40, 10, 10}, {150, 70, 10, 10}, true, true}}) {
+        SCOPED_TRACE(test.what);
+        mTracker.Forget();
+        std::vector<Quad> quads{mQuads[0], {test.from, {}}};
+        quads.insert(test.panelFirst ? quads.begin() + 1 : quads.end(), panel);
+        Take(quads);
+        std::ranges::find(quads, test.from, &Quad::place)->place = test.to;
+        EXPECT_EQ(Take(quads).IsNothing(), !test.painted);
+    }
+
+    std::vector<Quad> quads{mQuads[0], {{110, 40, 10, 60}, {}}, panel};
+    Take(quads);
+    quads[1].color = {1, 2, 3, 255};
+    EXPECT_EQ(AreasOf(quads), std::vector{Around(110, 90, 10, 10)}) << "only what stands out above it";
+    quads[1].place = {110, 40, 10, 10};
+    Take(quads);
+    quads[1].color = {3, 2, 1, 255};
+    quads[2].color.a = 254;
+    EXPECT_EQ(AreasOf(quads), std::vector{Around(100, 30, 80, 60)}) << "a panel that lets it through";
+}
+
 TEST_F(DamageTrackerTest, ManyChangesAreMergedIntoAFewAreas) {
     std::vector<Quad> quads = {mQuads[0]};
     for (int i = 0; i < 12; ++i) quads.push_back({{i * 16.0f, 5, 4, 4}, {}});

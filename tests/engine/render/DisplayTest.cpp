@@ -165,20 +165,30 @@ TEST_F(LiveDisplayTest, ALargeFileComesInBandsWithTheSamePixelsAsAWholeUpload) {
     }
 }
 
-TEST_F(LiveDisplayTest, AGrownWindowGetsBarsAndTheDenserFile) {
+TEST_F(LiveDisplayTest, AGrownWindowGetsBarsAndTheDenserFileAndAShrunkOneTheLighterAgain) {
     WriteResource("Texture/Cloth.png", Square(kRed, 50).EncodePng());
     WriteResource("Texture/Cloth@2x.png", Square(kGreen, 100).EncodePng());
     Show(Sprite::Find("Texture/Cloth"));
     Draw();
     EXPECT_EQ(Pixel(24, 0), kRed);
 
+    const auto settle = [this] {
+        Revision::TouchPicture();
+        for (int i = 0; i < 5000 && FramesDrawnIn(1) > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Draw();
+    };
     mDisplay->size = {1920, 1200};
     EXPECT_EQ(mDisplay->PictureArea(), (PixelRect{0, 60, 1920, 1080}));
-    Revision::TouchPicture();
-    for (int i = 0; i < 5000 && FramesDrawnIn(1) > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Draw();
+    settle();
     EXPECT_EQ(Pixel(24, 0), kGreen);
     EXPECT_EQ(Pixel(25, 0), kBlack);
+
+    // The lighter file is decoded on a worker while the denser one is still shown.
+    mDisplay->size = {1280, 720};
+    for (int tries = 0; tries < 100 && (settle(), Pixel(24, 0) != kRed); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Pixel(24, 0), kRed) << "the denser file's pixels are let go";
 }
 
 TEST_F(LiveDisplayTest, AResizedScreenIsDrawnAgainAtOnce) {

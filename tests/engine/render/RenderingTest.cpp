@@ -18,7 +18,7 @@ using namespace Engine;
 class RenderingTest : public RenderFixture {
 protected:
     struct Scribble : Drawable {
-        void Draw(DrawList& list) override { list.Add(geometry, Mat4(1), paint); }
+        void Draw(DrawList& list) override { list.Add(geometry, GetTransform().LocalToWorld(), paint); }
 
         Geometry geometry;
         Paint paint;
@@ -141,6 +141,78 @@ TEST_F(RenderingTest, APictureWhosePixelsChangeInPlaceIsPaintedAgainInParts) {
         painter.PaintScreenInto(*whole);
         EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << "frame " << frame;
     }
+}
+
+TEST_F(RenderingTest, WhatChangesWhollyUnderAnOpaquePanelDrawnLaterIsNotPainted) {
+    Camera::Main()->SetBackground(kBlue.ToColor());
+    Show(Square(kGreen, 400));
+    // A light that sweeps across the ground, and a plain opaque panel over the middle of its way.
+    SpriteRenderer& light = Show(Square({255, 255, 255, 128}, 40));
+    Scribble& panel = AddScribble();
+    panel.geometry.AddQuad({-0.5f, -0.5f, 1, 1}, {0, 0}, {1, 1}, Color32{200, 40, 40, 255});
+
+    const auto kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    const auto whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    DamageTracker tracker;
+    Painter& painter = PerRun<Painter>();
+    GlDevice& device = Host().display->Gl();
+    const auto paint = [&](float lightX) {
+        light.GetTransform().SetPosition({lightX, 0, 0});
+        const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
+        painter.PaintScreenInto(*whole);
+        EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << "at " << lightX;
+        return repaint;
+    };
+    paint(-0.3f);
+    EXPECT_TRUE(paint(-0.2f).IsNothing()) << "it moved under the panel";
+    EXPECT_TRUE(paint(0.2f).IsNothing());
+
+    // Half out from under it, it is painted both where it went and where it is, and the picture is as if whole.
+    const Repaint halfOut = paint(0.55f);
+    ASSERT_FALSE(halfOut.IsNothing());
+    EXPECT_FALSE(halfOut.whole);
+    EXPECT_FALSE(paint(0.7f).IsNothing()) << "wholly out";
+    EXPECT_FALSE(paint(0.3f).IsNothing()) << "back under, it leaves a place to paint";
+    EXPECT_TRUE(paint(0).IsNothing());
+
+    // Once the panel itself changes, its place is painted again with all that lies under it.
+    panel.paint.tint = Color(1, 1, 1, 0.5f);
+    EXPECT_FALSE(paint(-0.2f).IsNothing()) << "the panel lets it through now";
+}
+
+TEST_F(RenderingTest, ATexturedPanelHidesWhatChangesOnlyUnderItsOpaquePart) {
+    Camera::Main()->SetBackground(kBlue.ToColor());
+    Show(Square(kGreen, 400));
+    SpriteRenderer& light = Show(Square({255, 255, 255, 128}, 20));
+    // A see-through rim of 20 pixels round an opaque middle, which the paint names.
+    Bitmap framed = Square({255, 0, 0, 100}, 100);
+    Fill(framed, {20, 20, 60, 60}, kRed);
+    const auto texture = std::make_shared<Texture>("Panel", framed);
+    Scribble& panel = AddScribble();
+    panel.geometry.AddQuad({-0.5f, -0.5f, 1, 1}, {0, 1}, {1, 0});
+    panel.paint = {.texture = texture.get(), .solid = {-0.29f, -0.29f, 0.58f, 0.58f}};
+
+    const auto kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    const auto whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+    DamageTracker tracker;
+    Painter& painter = PerRun<Painter>();
+    GlDevice& device = Host().display->Gl();
+    const auto paint = [&](Vec2 at) {
+        light.GetTransform().SetPosition(Vec3(at, 0));
+        const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
+        painter.PaintScreenInto(*whole);
+        EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << at.x << ", " << at.y;
+        return repaint;
+    };
+    paint({0, 0});
+    EXPECT_TRUE(paint({0.1f, 0.05f}).IsNothing()) << "under the opaque middle";
+    EXPECT_FALSE(paint({0.3f, 0.05f}).IsNothing()) << "under the rim, which lets it through";
+    EXPECT_FALSE(paint({0, 0}).IsNothing());
+
+    // Turned, its opaque middle no longer fills the upright rectangle around it: a corner of the light shows.
+    panel.GetNode().GetTransform().SetLocalRotation(glm::angleAxis(0.3f, Vec3(0, 0, 1)));
+    paint({-0.08f, 0.25f});
+    EXPECT_FALSE(paint({-0.07f, 0.25f}).IsNothing()) << "a turned panel hides nothing";
 }
 
 TEST_F(RenderingTest, StacksThatOnlyTouchShareTheirDrawCalls) {

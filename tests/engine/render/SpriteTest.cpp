@@ -43,6 +43,25 @@ TEST_F(SpriteTest, SlicingKeepsTheBordersAndDrawsTheOverhangOutsideTheBox) {
     EXPECT_EQ(panel.GetSprite()->DrawnRect({0, 0, 60, 60}), (Rect{0, -20, 60, 80}));
 }
 
+TEST_F(SpriteTest, TheOpaquePartStretchesAsTheSlicesDo) {
+    WriteAtlas("UI/Kit/Atlas/Kit_Panels");
+    WriteResource("UI/Kit/Atlas/Kit_Panels.atlas", R"({"size": [64, 64], "sprites": {
+        "panel": {"rect": [10, 10, 30, 40], "overhang": [0, 0, 0, 10], "slice": [8, 8, 8, 8], "solid": [5, 5, 5, 15]},
+        "plain": {"rect": [10, 10, 30, 40]}}})");
+    const std::shared_ptr<Sprite> panel = Sprite::Find("Kit_Panels/panel");
+    panel->Wait();
+    const auto isNear = [](const Rect& actual, const Rect& expected) {
+        return glm::all(glm::lessThan(glm::abs(Vec4(actual.x, actual.y, actual.width, actual.height) -
+                                               Vec4(expected.x, expected.y, expected.width, expected.height)),
+                                      Vec4(1e-4f)));
+    };
+    // Across, 5 of the 8 border pixels; up, 15 of the 18 of the shadow and the border.
+    EXPECT_PRED2(isNear, panel->SolidPart({0, 0, 60, 60}, true), (Rect{5, 5, 50, 50}));
+    EXPECT_PRED2(isNear, panel->SolidPart({0, 0, 60, 60}, true, 0.5f), (Rect{2.5f, 2.5f, 55, 55})) << "half size";
+    EXPECT_PRED2(isNear, panel->SolidPart({0, 0, 60, 60}, false), (Rect{10, 10, 40, 40})) << "stretched whole";
+    EXPECT_EQ(Sprite::Find("Kit_Panels/plain")->SolidPart({0, 0, 60, 60}, true), Rect());
+}
+
 TEST_F(SpriteTest, AnAtlasOutsideThePackageIsAskedForAndBoundLater) {
     WriteAtlas("Modules/Extra");
     Atlas::Reply reply;

@@ -102,7 +102,8 @@ void PlanAtlas(Workshop& workshop, const std::shared_ptr<const Atlas>& atlas) {
         workshop.finishingTasks.Add(atlas->Folder(), [=, &workshop] { BakePages(*atlas, density, workshop); });
     }
     workshop.finishingTasks.Add(atlas->Folder(), [=, &workshop] {
-        workshop.assets.Put(Atlas::BaseName(atlas->Name()) += ".atlas", atlas->Describe());
+        const auto imageOf = [&](const Drawing& sprite) { return ReadFromCache(*atlas, sprite, workshop.cache); };
+        workshop.assets.Put(Atlas::BaseName(atlas->Name()) += ".atlas", atlas->Describe(imageOf));
     });
 }
 

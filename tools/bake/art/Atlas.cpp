@@ -17,6 +17,47 @@ constexpr int kWidthStep = 32;
 /// Around every sprite, filled with its edge pixels.
 constexpr int kMargin = 2;
 
+bool IsOpaqueRun(const Image& image, int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (image.At(x, y).alpha != 255) return false;
+        }
+    }
+    return true;
+}
+
+/// The insets from the edges of the drawn area, in canvas pixels, of an opaque rectangle inside it: grown from the
+/// middle of the slice, or of the whole, while each row and column it takes is opaque. It keeps a canvas pixel off
+/// every side, so that smoothing at either density samples only opaque pixels inside it.
+std::optional<Insets> SolidInsets(const Drawing& sprite, const Image& image) {
+    constexpr int kDensity = Drawing::kDensity;
+    const Insets slice = sprite.Slice();
+    const Insets overhang = sprite.Overhang();
+    int left = (overhang.left + slice.left) * kDensity;
+    int top = (overhang.top + slice.top) * kDensity;
+    int right = image.Width() - (overhang.right + slice.right) * kDensity;
+    int bottom = image.Height() - (overhang.bottom + slice.bottom) * kDensity;
+    if (slice == Insets()) {
+        left = image.Width() / 2;
+        top = image.Height() / 2;
+        right = left + 1;
+        bottom = top + 1;
+    }
+    if (right <= left || bottom <= top || !IsOpaqueRun(image, left, top, right, bottom)) return std::nullopt;
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (left > 0 && IsOpaqueRun(image, left - 1, top, left, bottom)) grew = (--left, true);
+        if (top > 0 && IsOpaqueRun(image, left, top - 1, right, top)) grew = (--top, true);
+        if (right < image.Width() && IsOpaqueRun(image, right, top, right + 1, bottom)) grew = (++right, true);
+        if (bottom < image.Height() && IsOpaqueRun(image, left, bottom, right, bottom + 1)) grew = (++bottom, true);
+    }
+    const Insets insets{(left + kDensity - 1) / kDensity + 1, (top + kDensity - 1) / kDensity + 1,
+                        (image.Width() - right + kDensity - 1) / kDensity + 1,
+                        (image.Height() - bottom + kDensity - 1) / kDensity + 1};
+    const bool isLeft = sprite.Width() > insets.left + insets.right && sprite.Height() > insets.top + insets.bottom;
+    return isLeft ? std::optional(insets) : std::nullopt;
+}
+
 }  // namespace
 
 Path Atlas::BaseName(const std::string& name) {
@@ -51,7 +92,7 @@ std::vector<std::string> Atlas::Pages() const {
     return IsOnPages() ? names : std::vector<std::string>{""};
 }
 
-std::string Atlas::Describe() const {
+std::string Atlas::Describe(const std::function<Image(const Drawing&)>& imageOf) const {
     nlohmann::ordered_json atlas;
     const auto describe = [&](const std::string& pageName, const Layout& layout, const auto& sprites) {
         const nlohmann::ordered_json size = {layout.width, layout.height};
@@ -63,6 +104,7 @@ std::string Atlas::Describe() const {
             entry["rect"] = {position.x, position.y, sprite.Width(), sprite.Height()};
             if (sprite.Overhang() != Insets()) entry["overhang"] = sprite.Overhang().ToArray();
             if (sprite.Slice() != Insets()) entry["slice"] = sprite.Slice().ToArray();
+            if (const auto solid = SolidInsets(sprite, imageOf(sprite))) entry["solid"] = solid->ToArray();
             if (!pageName.empty()) entry["page"] = pageName;
         }
     };

@@ -29,8 +29,9 @@ public:
     /// The names of its pages; only "" for one on a single page.
     std::vector<std::string> Pages() const;
 
-    /// The text of the .atlas file.
-    std::string Describe() const;
+    /// The text of the .atlas file. `imageOf` supplies each sprite's pixels at the density it is drawn at, so that
+    /// each can name the part of it that is opaque.
+    std::string Describe(const std::function<Image(const Drawing&)>& imageOf) const;
 
     /// All sprites on one page. `imageOf` supplies each sprite's pixels at that density.
     Image ComposePage(int density, const std::function<Image(const Drawing&)>& imageOf) const;

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/input/Input.h"
 #include "game/shell/StartScene.h"
+#include "game/shell/UIFormId.h"
 #include "game/shell/UiManager.h"
 #include "tools/drive/CommandError.h"
 #include "tools/drive/Inspector.h"
@@ -17,7 +18,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr double kLongestStageSeconds = 3600;
+constexpr double kLongestStepSeconds = 30;
 constexpr double kSecondsBetweenTaps = 0.25;
 /// Shorter frames are not described, so that the record of them takes next to no memory.
 constexpr double kNotableMilliseconds = 1;
@@ -62,8 +63,9 @@ void MeteredGame::RunFrame() {
         mFrames.push_back({milliseconds, wallMilliseconds, Time::UnscaledNow(), NamesOfOpenForms()});
 }
 
-void MeteredGame::RunUntil(const std::function<bool()>& isDone, const std::function<void()>& step) {
-    const double limit = Time::UnscaledNow() + kLongestStageSeconds;
+void MeteredGame::RunUntil(const std::function<bool()>& isDone, const std::function<void()>& step,
+                           double limitSeconds) {
+    const double limit = Time::UnscaledNow() + limitSeconds;
     while (!isDone()) {
         if (Time::UnscaledNow() > limit) throw std::runtime_error("stuck at " + NamesOfOpenForms());
         step();
@@ -100,7 +102,17 @@ bool MeteredGame::TryTap(const std::optional<std::string>& path) {
 }
 
 void MeteredGame::Tap(const std::string& path) {
-    RunUntil([&] { return TryTap(path); }, [] {});
+    RunUntil([&] { return TryTap(path); }, [] {}, kLongestStepSeconds);
+}
+
+void MeteredGame::Open(const std::string& form) {
+    const std::optional<KF::Main::UIFormId> id = KF::Main::FormIdOf(form);
+    if (!id || !KF::Main::UiManager::Instance().OpenForm(*id)) throw std::runtime_error("can not open " + form);
+    WaitFor(form);
+}
+
+void MeteredGame::WaitFor(std::string_view form) {
+    RunUntil([&] { return IsFormOpen(form); }, [this] { RunFrame(); }, kLongestStepSeconds);
 }
 
 void MeteredGame::PlayUntil(std::string_view form) {

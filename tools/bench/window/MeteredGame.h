@@ -36,8 +36,12 @@ public:
     /// Until the frame that shows the home screen has been handed to the display.
     void ReachHome();
     void Wait(double seconds);
-    /// As soon as a tap would arrive there.
+    /// As soon as a tap would arrive there; one that can not arrive within half a minute ends the measurement.
     void Tap(const std::string& path);
+    /// Without data, as drive's `open` does, for forms that no screen opens.
+    void Open(const std::string& form);
+    /// Until the form is open; one that does not come within half a minute ends the measurement.
+    void WaitFor(std::string_view form);
     /// The stand-in plays until that form is open.
     void PlayUntil(std::string_view form);
     /// Until the table waits for the player's card.
@@ -52,7 +56,7 @@ public:
 
 private:
     void RunFrame();
-    void RunUntil(const std::function<bool()>& isDone, const std::function<void()>& step);
+    void RunUntil(const std::function<bool()>& isDone, const std::function<void()>& step, double limitSeconds = 3600);
     /// After a moment. False when the node is missing or covered.
     bool TryTap(const std::optional<std::string>& path);
 

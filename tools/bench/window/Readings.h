@@ -15,14 +15,23 @@ inline double NowMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// The most that was ever resident. getrusage would count the parent's memory from before the exec too.
-inline double PeakMebibytes() {
+/// A line of the process's status, in KiB. getrusage would count the parent's memory from before the exec too.
+inline double StatusMebibytes(const char* format) {
     std::FILE* status = std::fopen("/proc/self/status", "re");
     if (!status) return 0;
     double kibibytes = 0;
-    for (char line[256]; std::fgets(line, sizeof(line), status);) std::sscanf(line, "VmHWM: %lf", &kibibytes);
+    for (char line[256]; std::fgets(line, sizeof(line), status);) std::sscanf(line, format, &kibibytes);
     std::fclose(status);
     return kibibytes / 1024;
+}
+
+/// The most that was ever resident.
+inline double PeakMebibytes() {
+    return StatusMebibytes("VmHWM: %lf");
+}
+
+inline double ResidentMebibytes() {
+    return StatusMebibytes("VmRSS: %lf");
 }
 
 }  // namespace Bench::Readings

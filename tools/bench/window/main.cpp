@@ -1,15 +1,18 @@
 // Takes one measurement of the game in its window, in a process of its own:
-// metered-game start|game|idle|dialog|levelup [OPTIONS].
+// metered-game start|game|idle|dialog|levelup|forms|resize [OPTIONS].
 
 #include <functional>
+#include <variant>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/CpuTime.h"
+#include "engine/time/Time.h"
 #include "engine/ui/graphics/Image.h"
 #include "tools/bench/window/MeteredGame.h"
 #include "tools/bench/window/Readings.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr double kFrameBudgetMilliseconds = 4;
 constexpr size_t kFramesListed = 12;
 constexpr double kSettlingSeconds = 1.5;
+/// The period of the light that sweeps over the home screen's Play tile, which goes on under whatever covers it.
+constexpr double kHomePeriodSeconds = 7;
 
 void MeasureStart(const Desktop::Options& options) {
     MeteredGame game(options, MeteredGame::Pace::Real);
@@ -53,9 +58,10 @@ void MeasureGame(const Desktop::Options& options) {
 }
 
 /// The share of a core of all threads, the graphics driver's and the mixer's among them; the frames shown each
-/// second, and the pixels painted for each of them.
+/// second, and the pixels painted for each of them; and the frames run each second, shown or not.
 void Measure(const std::string& name, const std::function<void()>& meanwhile) {
     const Engine::RenderStats before = Engine::Rendering::Stats();
+    const int64_t framesBefore = Engine::Time::FrameCount();
     const double start = Readings::NowMilliseconds();
     const auto spentBefore = Engine::CpuTime::OfProcess();
     meanwhile();
@@ -66,6 +72,8 @@ void Measure(const std::string& name, const std::function<void()>& meanwhile) {
     const auto painted = static_cast<double>(after.pixelsPainted - before.pixelsPainted);
     Readings::Print((name + "_percent").c_str(), 100 * spent.count() / elapsed);
     Readings::Print((name + "_frames_per_s").c_str(), 1000 * shown / elapsed);
+    const auto run = static_cast<double>(Engine::Time::FrameCount() - framesBefore);
+    Readings::Print((name + "_frames_run_per_s").c_str(), 1000 * run / elapsed);
     Readings::Print((name + "_pixels_per_frame").c_str(), shown > 0 ? painted / shown : 0);
     Readings::Print((name + "_frames").c_str(), shown);
     Readings::Print((name + "_seconds").c_str(), elapsed / 1000);
@@ -145,18 +153,160 @@ void MeasureLevelUp(const Desktop::Options& options) {
     Readings::Print("head_height", size.y);
 }
 
+/// What the player does on the way to a form, and then to the next.
+struct Tap {
+    std::string path;
+};
+struct Open {
+    std::string form;
+};
+/// Until that form is open.
+struct Expect {
+    std::string form;
+};
+/// A settling moment and a whole period left alone, reported under the name.
+struct LeaveAlone {
+    std::string name;
+};
+/// Until the table waits for the player's card.
+struct AwaitTurn {};
+/// The stand-in plays until that form is open.
+struct PlayUntil {
+    std::string form;
+};
+using Step = std::variant<Tap, Open, Expect, LeaveAlone, AwaitTurn, PlayUntil>;
+
+void Take(MeteredGame& game, const Step& step) {
+    struct Taker {
+        MeteredGame& game;
+        void operator()(const Tap& tap) const { game.Tap(tap.path); }
+        void operator()(const Open& open) const { game.Open(open.form); }
+        void operator()(const Expect& expect) const { game.WaitFor(expect.form); }
+        void operator()(const LeaveAlone& alone) const {
+            game.Wait(kSettlingSeconds);
+            MeasureWaiting(game, alone.name, kHomePeriodSeconds);
+        }
+        void operator()(const AwaitTurn&) const { game.WaitForTurn(); }
+        void operator()(const PlayUntil& play) const { game.PlayUntil(play.form); }
+    };
+    std::visit(Taker{game}, step);
+}
+
+/// Every screen that a new player comes to, each left alone for a whole period of the home screen's light, which
+/// goes on under them: the share of a core and the pixels painted a frame of each, named by form and state.
+void MeasureForms(const Desktop::Options& options) {
+    const std::vector<Step> steps{
+        LeaveAlone{"HomeForm"},
+        Tap{"HomeForm/BtnSetting"},
+        Expect{"SettingForm"},
+        LeaveAlone{"SettingForm"},
+        Tap{"SettingForm/BtnClose"},
+        Tap{"HomeForm/UIHead"},
+        Expect{"HeadForm"},
+        LeaveAlone{"HeadForm"},
+        Tap{"HeadForm/BtnClose"},
+        Tap{"HomeForm/Name"},
+        Expect{"NameForm"},
+        LeaveAlone{"NameForm"},
+        Tap{"NameForm/CloseButton"},
+        Tap{"HomeForm/BtnBonus"},
+        Expect{"BonusForm"},
+        LeaveAlone{"BonusForm"},
+        Tap{"BonusForm/CloseButton"},
+        Tap{"HomeForm/BtnMission"},
+        Expect{"MissionForm"},
+        LeaveAlone{"MissionForm"},
+        Tap{"MissionForm/Permanent/TagButton"},
+        LeaveAlone{"MissionForm-career"},
+        Tap{"MissionForm/BtnClose"},
+        Tap{"HomeForm/BtnRoulette"},
+        Expect{"RouletteForm"},
+        LeaveAlone{"RouletteForm"},
+        Tap{"RouletteForm/CloseButton"},
+        Tap{"HomeForm/BtnShop"},
+        Expect{"BigShopForm"},
+        LeaveAlone{"BigShopForm-tables"},
+        Tap{"BigShopForm/1/ViewButton"},
+        Expect{"ShopPreviewForm"},
+        LeaveAlone{"ShopPreviewForm"},
+        Tap{"ShopPreviewForm/CloseBtn"},
+        Tap{"BigShopForm/TabButton2"},
+        LeaveAlone{"BigShopForm-backs"},
+        Tap{"BigShopForm/TabButton3"},
+        LeaveAlone{"BigShopForm-features"},
+        Tap{"BigShopForm/CloseButton"},
+        Open{"ShopForm"},
+        LeaveAlone{"ShopForm"},
+        Tap{"ShopForm/Tab4"},
+        LeaveAlone{"ShopForm-4"},
+        Tap{"ShopForm/BtnClose"},
+        Tap{"HomeForm/BtnOnline"},
+        Expect{"RoomForm"},
+        LeaveAlone{"RoomForm"},
+        Tap{"RoomForm/CloseButton"},
+        Tap{"HomeForm/BtnLocal"},
+        Expect{"GameBidForm"},
+        LeaveAlone{"GameBidForm"},
+        Tap{"GameBidForm/BtnConfirm"},
+        AwaitTurn{},
+        LeaveAlone{"GameForm"},
+        Tap{"GameForm/BtnSetting"},
+        Expect{"GameSettingForm"},
+        LeaveAlone{"GameSettingForm"},
+        Tap{"GameSettingForm/BtnHome"},
+        Expect{"ConfirmForm"},
+        LeaveAlone{"ConfirmForm"},
+        Tap{"ConfirmForm/BtnNo"},
+        Tap{"GameSettingForm/BtnClose"},
+        Tap{"GameForm/Button_Fortune"},
+        Expect{"FortuneForm"},
+        LeaveAlone{"FortuneForm"},
+        Tap{"FortuneForm/Button_Close"},
+        Tap{"GameForm/BtnRecord"},
+        Expect{"RecordBuyForm"},
+        LeaveAlone{"RecordBuyForm"},
+        Tap{"RecordBuyForm/BtnClose"},
+        PlayUntil{"GameRoundResultForm"},
+        LeaveAlone{"GameRoundResultForm"},
+    };
+    MeteredGame game(options, MeteredGame::Pace::Real);
+    game.ReachHome();
+    for (const Step& step : steps) Take(game, step);
+}
+
+/// Resident memory at home at the window's first size, at twice its width and height, and back at the first: now,
+/// and the most it ever was.
+void MeasureResize(const Desktop::Options& options) {
+    MeteredGame game(options, MeteredGame::Pace::Real);
+    game.ReachHome();
+    const auto measure = [&](const std::string& name, glm::ivec2 size) {
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+        // Long enough for the pages of freed memory to go back, which they do every sixty frames shown.
+        game.Wait(2 * kHomePeriodSeconds);
+        Readings::Print((name + "_rss_mib").c_str(), Readings::ResidentMebibytes());
+        Readings::Print((name + "_peak_mib").c_str(), Readings::PeakMebibytes());
+        const struct mallinfo2 heap = mallinfo2();
+        constexpr double kMebibyte = 1 << 20;
+        fmt::print("# {}: the heap {:.1f} MiB in use and {:.1f} free, {:.1f} in blocks of their own\n", name,
+                   static_cast<double>(heap.uordblks) / kMebibyte, static_cast<double>(heap.fordblks) / kMebibyte,
+                   static_cast<double>(heap.hblkhd) / kMebibyte);
+    };
+    const glm::ivec2 first(options.width, options.height);
+    measure("fresh", first);
+    measure("large", 2 * first);
+    measure("back", first);
+}
+
 }  // namespace
 }  // namespace Bench
 
 int main(int argc, char** argv) {
     const std::map<std::string_view, void (*)(const Desktop::Options&)> measurements{
-        {"start", Bench::MeasureStart},
-        {"game", Bench::MeasureGame},
-        {"idle", Bench::MeasureIdle},
-        {"dialog", Bench::MeasureDialog},
-        {"levelup", Bench::MeasureLevelUp}};
+        {"start", Bench::MeasureStart},   {"game", Bench::MeasureGame},       {"idle", Bench::MeasureIdle},
+        {"dialog", Bench::MeasureDialog}, {"levelup", Bench::MeasureLevelUp}, {"forms", Bench::MeasureForms},
+        {"resize", Bench::MeasureResize}};
     if (argc < 2 || !measurements.contains(argv[1])) {
-        fmt::print(stderr, "Usage: metered-game start|game|idle|dialog|levelup [the game's options]\n");
+        fmt::print(stderr, "Usage: metered-game start|game|idle|dialog|levelup|forms|resize [the game's options]\n");
         return 2;
     }
     return Desktop::RunProgram(Desktop::Program::Game, {argv + 2, argv + argc}, measurements.at(argv[1]));
