@@ -16,6 +16,8 @@ namespace {
 constexpr ptrdiff_t kLookAhead = 16;
 /// Past that many areas, merging them in pairs costs more than drawing their bounds.
 constexpr size_t kMostAreasToMerge = 64;
+/// The most parts of one trace that the covers after it are cut out of.
+constexpr size_t kMostParts = 8;
 
 /// What it may touch: a pixel more on each side, for the smoothing at the edges of what is drawn.
 PixelRect PixelsOf(const Rect& clip, glm::ivec2 size) {
@@ -27,21 +29,37 @@ PixelRect PixelsOf(const Rect& clip, glm::ivec2 size) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-/// What of `shown` a cover leaves in sight, where that is one rectangle: the cover spans it on one axis and reaches
-/// over one of its sides on the other.
-Rect Uncovered(const Rect& shown, const Rect& cover) {
-    Vec2 min = shown.Min();
-    Vec2 max = shown.Max();
+/// As DrawList::Hides takes a cover: one that meets the view's edge reaches on past it.
+Rect Reaching(const Rect& cover) {
+    constexpr float kNearEdge = 1e-4f;
+    constexpr float kFar = 1e6f;
+    Vec2 min = cover.Min();
+    Vec2 max = cover.Max();
     for (int axis = 0; axis < 2; ++axis) {
-        const int other = 1 - axis;
-        if (cover.Min()[other] > min[other] || cover.Max()[other] < max[other]) continue;
-        if (cover.Min()[axis] <= min[axis] && cover.Max()[axis] > min[axis]) {
-            min[axis] = cover.Max()[axis];
-        } else if (cover.Max()[axis] >= max[axis] && cover.Min()[axis] < max[axis]) {
-            max[axis] = cover.Min()[axis];
-        }
+        if (min[axis] <= -1 + kNearEdge) min[axis] = -kFar;
+        if (max[axis] >= 1 - kNearEdge) max[axis] = kFar;
     }
-    return Rect::FromCorners(min, glm::max(min, max));
+    return Rect::FromCorners(min, max);
+}
+
+/// Adds what of `shown` the cover leaves in sight: itself when they do not meet, else the bands below and above the
+/// cover and those beside it, four at most.
+void AddUncovered(const Rect& shown, const Rect& cover, std::vector<Rect>& parts) {
+    const Vec2 min = shown.Min();
+    const Vec2 max = shown.Max();
+    const Vec2 low = glm::max(min, cover.Min());
+    const Vec2 high = glm::min(max, cover.Max());
+    if (!(low.x < high.x && low.y < high.y)) {
+        parts.push_back(shown);
+        return;
+    }
+    const auto add = [&](Vec2 from, Vec2 to) {
+        if (from.x < to.x && from.y < to.y) parts.push_back(Rect::FromCorners(from, to));
+    };
+    add(min, {max.x, low.y});
+    add({min.x, high.y}, max);
+    add({min.x, low.y}, {low.x, high.y});
+    add({high.x, low.y}, {max.x, high.y});
 }
 
 PixelRect Around(const PixelRect& a, const PixelRect& b) {
@@ -155,15 +173,20 @@ void DamageTracker::Change(std::span<const Shown> traces) {
 }
 
 void DamageTracker::AddInSight(const Shown& trace, ptrdiff_t next) {
-    Rect shown = trace.bounds;
-    for (auto cover = std::ranges::lower_bound(mCovers, next); cover != mCovers.end(); ++cover) {
-        const Rect& hiding = mNext[*cover].cover;
-        if (DrawList::Hides(hiding, shown)) return;
-        shown = Uncovered(shown, hiding);
-        if (!(shown.width > 0 && shown.height > 0)) return;
+    mInSight.assign(1, trace.bounds);
+    // Past a few parts, cutting them further costs more than the pixels it saves.
+    for (auto cover = std::ranges::lower_bound(mCovers, next);
+         cover != mCovers.end() && !mInSight.empty() && mInSight.size() <= kMostParts; ++cover) {
+        mCut.clear();
+        const Rect hiding = Reaching(mNext[*cover].cover);
+        for (const Rect& part : mInSight) AddUncovered(part, hiding, mCut);
+        std::swap(mInSight, mCut);
     }
-    const PixelRect area = shown == trace.bounds ? trace.area : PixelsOf(shown, {mPlacement.width, mPlacement.height});
-    if (!area.IsEmpty()) mChanged.push_back(area);
+    for (const Rect& part : mInSight) {
+        const PixelRect area =
+            part == trace.bounds ? trace.area : PixelsOf(part, {mPlacement.width, mPlacement.height});
+        if (!area.IsEmpty()) mChanged.push_back(area);
+    }
 }
 
 }  // namespace Engine

@@ -61,6 +61,9 @@ private:
     /// The places in mNext of its traces that are opaque rectangles.
     std::vector<ptrdiff_t> mCovers;
     std::vector<PixelRect> mChanged;
+    /// Of the trace being added, what the covers so far leave in sight, and what the next one leaves of that.
+    std::vector<Rect> mInSight;
+    std::vector<Rect> mCut;
     PixelRect mPlacement;
     Color mBackground;
     bool mKnown = false;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
@@ -119,6 +120,12 @@ TEST_F(DamageTrackerTest, AChangeIsHiddenOnlyByAWholeOpaqueRectangleDrawnAfterIt
     Take(quads);
     quads[1].color = {1, 2, 3, 255};
     EXPECT_EQ(AreasOf(quads), std::vector{Around(110, 90, 10, 10)}) << "only what stands out above it";
+    quads[1].place = {90, 20, 100, 80};
+    Take(quads);
+    quads[1].color = {5, 5, 5, 255};
+    EXPECT_THAT(AreasOf(quads), testing::UnorderedElementsAre(Around(90, 20, 100, 10), Around(90, 90, 100, 10),
+                                                              Around(90, 30, 10, 60), Around(180, 30, 10, 60)))
+        << "only the bands that stand out on every side";
     quads[1].place = {110, 40, 10, 10};
     Take(quads);
     quads[1].color = {3, 2, 1, 255};
