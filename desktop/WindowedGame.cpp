@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -17,6 +18,7 @@
 #include "engine/io/Asset.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/display/WindowDisplay.h"
+#include "engine/time/FrameDemand.h"
 #include "game/shell/StartScene.h"
 
 namespace Desktop {
@@ -41,6 +43,11 @@ void ReturnLargeBlocksToTheSystem() {
 /// what is freed below the top of its heap. Given back every so many frames, a second's worth at the table, the pages
 /// that the busiest frame of one screen took do not stay on under the pictures of the next.
 constexpr int64_t kFramesBetweenReturns = 60;
+
+/// A frame that shows nothing costs a share of a core all the same. After this many in a row, those that something
+/// asks for only because it moves come this far apart.
+constexpr int64_t kUnseenFramesAtFullRate = 30;
+constexpr double kUnseenFrameRest = 0.25;
 
 void PrintComplaint(const LogEntry& entry) {
     if (entry.type != LogType::Info) fmt::print(stderr, "thirteen-tricks: {}\n", Trim(entry.message));
@@ -101,7 +108,13 @@ void WindowedGame::ReturnFreedMemoryNowAndThen() {
 }
 
 void WindowedGame::Rest(std::chrono::nanoseconds longest) {
-    const std::chrono::duration<double> quiet(mHost->GetRuntime().QuietSeconds());
+    const int64_t shown = Rendering::Stats().framesShown;
+    mFramesUnseen = std::exchange(mFramesShownBefore, shown) == shown ? mFramesUnseen + 1 : 0;
+    // What moves where none of it shows, as under a panel, goes on at a few frames a second until a frame shows
+    // something; an event still starts one at once, and whatever is due at a moment keeps it.
+    const std::chrono::duration<double> quiet(mFramesUnseen < kUnseenFramesAtFullRate
+                                                  ? mHost->GetRuntime().QuietSeconds()
+                                                  : FrameDemand::QuietSecondsUnseen(kUnseenFrameRest));
     mWindow->WaitForNextFrame(std::min(std::chrono::duration_cast<std::chrono::nanoseconds>(quiet), longest));
 }
 

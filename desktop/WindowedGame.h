@@ -39,6 +39,9 @@ private:
     Engine::Scope mListening;
     std::unique_ptr<GameHost> mHost;
     int64_t mFramesShownAtReturn = 0;
+    int64_t mFramesShownBefore = 0;
+    /// Frames in a row that showed nothing.
+    int64_t mFramesUnseen = 0;
 };
 
 }  // namespace Desktop

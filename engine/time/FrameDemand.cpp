@@ -35,9 +35,12 @@ void FrameDemand::BeginFrame() {
 }
 
 double FrameDemand::QuietSeconds() {
-    const Demand& demand = PerRun<Demand>();
-    if (Time::FrameCount() - demand.lastBusyFrame < kSettlingFrames) return 0;
-    const double wake = std::min(demand.due, Time::UnscaledNow() + kLongestQuiet);
+    if (Time::FrameCount() - PerRun<Demand>().lastBusyFrame < kSettlingFrames) return 0;
+    return QuietSecondsUnseen(kLongestQuiet);
+}
+
+double FrameDemand::QuietSecondsUnseen(double rest) {
+    const double wake = std::min(PerRun<Demand>().due, Time::UnscaledNow() + std::min(rest, kLongestQuiet));
     return std::max(wake - Time::SinceStartup(), 0.0);
 }
 

@@ -23,5 +23,8 @@ void After(double seconds, bool realTime);
 void BeginFrame();
 /// For the host, between frames: the real seconds from now during which no frame is needed, at most kLongestQuiet.
 double QuietSeconds();
+/// The same, for a host whose last frames showed nothing, as of an animation wholly under a panel drawn over it:
+/// what asks only for the next frame waits `rest` (at most kLongestQuiet), while what is due at a moment keeps it.
+double QuietSecondsUnseen(double rest);
 
 }  // namespace Engine::FrameDemand

@@ -66,6 +66,19 @@ TEST_F(FrameDemandTest, WhatMovesOrPollsNeedsEveryFrame) {
     }
 }
 
+TEST_F(FrameDemandTest, WhatMovesUnseenWaitsItsRestWhileWhatIsDueKeepsItsMoment) {
+    Tweens::Value(mOwner, 0, 1, 5, [](double) {});
+    Settle();
+    EXPECT_EQ(mRuntime->QuietSeconds(), 0);
+    EXPECT_NEAR(FrameDemand::QuietSecondsUnseen(0.2), Left(Time::UnscaledNow(), 0.2), 1e-6);
+    EXPECT_NEAR(FrameDemand::QuietSecondsUnseen(5), Left(Time::UnscaledNow(), FrameDemand::kLongestQuiet), 1e-6);
+
+    const double at = Time::UnscaledNow();
+    Timer::Register(mOwner, 0.1f, [] {});
+    Step();
+    EXPECT_NEAR(FrameDemand::QuietSecondsUnseen(0.2), Left(at, 0.1), 1e-6);
+}
+
 TEST_F(FrameDemandTest, WaitsOfTweensAndRoutinesAreDueOnTime) {
     int count = 0;
     const double at = Time::UnscaledNow();
