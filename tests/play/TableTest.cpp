@@ -125,7 +125,8 @@ TEST_P(TableLayoutTest, TheHandStandsHighAndNothingCoversAPlate) {
     Wait(0.3);
     const Rect toast = RectOf("GameForm/AutoTitleBg");
     EXPECT_TRUE(AreApart(toast, RectOf(PlateOf(ChairID::Down))));
-    for (const Json& node : Do("tree GameForm/HandCards")["nodes"]) {
+    const Json hand = Do("tree GameForm/HandCards");
+    for (const Json& node : hand["nodes"]) {
         if (node["path"].get<std::string>().ends_with("/ImgCard")) {
             EXPECT_TRUE(AreApart(toast, node["rect"].get<Rect>())) << node["path"];
         }
