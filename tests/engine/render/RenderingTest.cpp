@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Environment.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
@@ -25,6 +27,23 @@ protected:
     };
 
     static Scribble& AddScribble() { return Node::Create("Scribble").AddComponent<Scribble>(); }
+
+    /// A picture kept from frame to frame, as a window's is, painted in parts; and one painted whole to check it by.
+    struct KeptPicture {
+        std::shared_ptr<Texture> kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+        std::shared_ptr<Texture> whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
+        DamageTracker tracker;
+
+        /// Paints both, and expects them alike.
+        Repaint Paint(const std::string& moment) {
+            Painter& painter = PerRun<Painter>();
+            const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
+            painter.PaintScreenInto(*whole);
+            GlDevice& device = Host().display->Gl();
+            EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << moment;
+            return repaint;
+        }
+    };
 };
 
 TEST_F(RenderingTest, ASpriteIsUprightTintedAndBlendedWithoutFringes) {
@@ -105,18 +124,12 @@ TEST_F(RenderingTest, ARingThatPulsesOverAStillTableIsPaintedInPartsAsIfWhole) {
     Fill(ring, {20, 20, 20, 20}, {0, 0, 0, 0});
     SpriteRenderer& pulse = Show(ring, {0.3f, 0.2f, 0});
 
-    const auto kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
-    const auto whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
-    DamageTracker tracker;
-    Painter& painter = PerRun<Painter>();
+    KeptPicture picture;
     GlDevice& device = Host().display->Gl();
     const int64_t copiesBefore = device.GetBackdrops().Copies();
     for (int frame = 0; frame < 8; ++frame) {
         pulse.GetTransform().SetLocalScale(Vec3(1 + 0.04f * static_cast<float>(frame % 5)));
-        const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
-        EXPECT_EQ(repaint.whole, frame == 0);
-        painter.PaintScreenInto(*whole);
-        EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << "frame " << frame;
+        EXPECT_EQ(picture.Paint(fmt::format("frame {}", frame)).whole, frame == 0);
     }
     EXPECT_GE(device.GetBackdrops().Copies() - copiesBefore, 4) << "the cloth and the plate come from the backdrop";
 }
@@ -127,19 +140,12 @@ TEST_F(RenderingTest, APictureWhosePixelsChangeInPlaceIsPaintedAgainInParts) {
     SpriteRenderer& panel = Show(Square(kWhite, 60), {0.3f, 0.2f, 0});
     const std::shared_ptr<Texture> pixels = panel.GetSprite()->GetTexture();
 
-    const auto kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
-    const auto whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
-    DamageTracker tracker;
-    Painter& painter = PerRun<Painter>();
-    GlDevice& device = Host().display->Gl();
+    KeptPicture picture;
     for (int frame = 0; frame < 4; ++frame) {
         // Nothing moves: only what the texture holds tells this frame from the last.
         const Bitmap stripe = Square(frame % 2 == 0 ? kRed : kBlack, 20);
         pixels->Update({10 * frame, 20, 20, 20}, stripe.bytes.data(), stripe.width * 4);
-        const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
-        EXPECT_EQ(repaint.whole, frame == 0);
-        painter.PaintScreenInto(*whole);
-        EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << "frame " << frame;
+        EXPECT_EQ(picture.Paint(fmt::format("frame {}", frame)).whole, frame == 0);
     }
 }
 
@@ -151,17 +157,10 @@ TEST_F(RenderingTest, WhatChangesWhollyUnderAnOpaquePanelDrawnLaterIsNotPainted)
     Scribble& panel = AddScribble();
     panel.geometry.AddQuad({-0.5f, -0.5f, 1, 1}, {0, 0}, {1, 1}, Color32{200, 40, 40, 255});
 
-    const auto kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
-    const auto whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
-    DamageTracker tracker;
-    Painter& painter = PerRun<Painter>();
-    GlDevice& device = Host().display->Gl();
+    KeptPicture picture;
     const auto paint = [&](float lightX) {
         light.GetTransform().SetPosition({lightX, 0, 0});
-        const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
-        painter.PaintScreenInto(*whole);
-        EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << "at " << lightX;
-        return repaint;
+        return picture.Paint(fmt::format("at {}", lightX));
     };
     paint(-0.3f);
     EXPECT_TRUE(paint(-0.2f).IsNothing()) << "it moved under the panel";
@@ -192,17 +191,10 @@ TEST_F(RenderingTest, ATexturedPanelHidesWhatChangesOnlyUnderItsOpaquePart) {
     panel.geometry.AddQuad({-0.5f, -0.5f, 1, 1}, {0, 1}, {1, 0});
     panel.paint = {.texture = texture.get(), .solid = {-0.29f, -0.29f, 0.58f, 0.58f}};
 
-    const auto kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
-    const auto whole = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
-    DamageTracker tracker;
-    Painter& painter = PerRun<Painter>();
-    GlDevice& device = Host().display->Gl();
+    KeptPicture picture;
     const auto paint = [&](Vec2 at) {
         light.GetTransform().SetPosition(Vec3(at, 0));
-        const Repaint repaint = painter.PaintScreenInto(*kept, tracker);
-        painter.PaintScreenInto(*whole);
-        EXPECT_TRUE(device.Read(*kept).bytes == device.Read(*whole).bytes) << at.x << ", " << at.y;
-        return repaint;
+        return picture.Paint(fmt::format("at {}, {}", at.x, at.y));
     };
     paint({0, 0});
     EXPECT_TRUE(paint({0.1f, 0.05f}).IsNothing()) << "under the opaque middle";
