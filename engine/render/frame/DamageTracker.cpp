@@ -14,7 +14,8 @@ namespace {
 
 /// How far ahead a trace that went away or appeared is looked for, so that the rest still pair up.
 constexpr ptrdiff_t kLookAhead = 16;
-/// Past that many areas, merging them in pairs costs more than drawing their bounds.
+/// Past that many areas, merging them in pairs costs more than drawing their bounds, once those that overlap are
+/// joined.
 constexpr size_t kMostAreasToMerge = 64;
 /// The most parts of one trace that the covers after it are cut out of.
 constexpr size_t kMostParts = 8;
@@ -69,8 +70,33 @@ PixelRect Around(const PixelRect& a, const PixelRect& b) {
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// Joins areas that overlap until none do, which wastes no pixel that is not already painted twice: the traces of a
+/// moving pile of cards make one area, however many cards it has.
+void JoinOverlapping(std::vector<PixelRect>& areas) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size();) {
+                if (!Overlap(areas[i], areas[j])) {
+                    ++j;
+                    continue;
+                }
+                areas[i] = Around(areas[i], areas[j]);
+                areas[j] = areas.back();
+                areas.pop_back();
+                joined = true;
+            }
+        }
+    }
+}
+
 /// Merges the pair that wastes the fewest pixels until few are left, and any that overlap.
 void Merge(std::vector<PixelRect>& areas) {
+    if (areas.size() > kMostAreasToMerge) JoinOverlapping(areas);
     if (areas.size() > kMostAreasToMerge) {
         areas = {std::accumulate(areas.begin() + 1, areas.end(), areas.front(), Around)};
         return;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include <gmock/gmock.h>
@@ -147,6 +148,26 @@ TEST_F(DamageTrackerTest, ManyChangesAreMergedIntoAFewAreas) {
         };
         EXPECT_TRUE(std::ranges::any_of(repaint.areas, covers)) << quad.place.x;
     }
+}
+
+TEST_F(DamageTrackerTest, ManyChangesThatOverlapInAFewPlacesArePaintedThere) {
+    // Four piles of forty cards in the corners, every card of them moving, as when a deal is gathered in.
+    const std::array<Vec2, 4> corners{Vec2(4, 4), Vec2(200, 4), Vec2(4, 90), Vec2(200, 90)};
+    const auto piles = [&](float shift) {
+        std::vector<Quad> quads = {mQuads[0]};
+        for (const Vec2& corner : corners) {
+            for (int card = 0; card < 40; ++card)
+                quads.push_back({{corner.x + card * 0.5f + shift, corner.y, 20, 14}, {}});
+        }
+        return quads;
+    };
+    Take(piles(0));
+    const Repaint repaint = Take(piles(1.3f));
+    ASSERT_FALSE(repaint.whole);
+    EXPECT_EQ(repaint.areas.size(), corners.size());
+    int64_t painted = 0;
+    for (const PixelRect& area : repaint.areas) painted += area.PixelCount();
+    EXPECT_LT(painted, 4 * 46 * 18) << "around each pile, and nothing between them";
 }
 
 }  // namespace
