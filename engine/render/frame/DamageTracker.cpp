@@ -132,7 +132,9 @@ Repaint DamageTracker::Take(const DrawList& list, const PixelRect& placement, co
     Merge(mChanged);
     int64_t changed = 0;
     for (const PixelRect& area : mChanged) changed += area.PixelCount();
-    if (2 * changed > placement.PixelCount()) return {.whole = true};
+    // One pass paints it all then, still over what the picture holds: what lies still at the bottom of it may have
+    // been kept aside.
+    if (2 * changed > placement.PixelCount()) mChanged.assign(1, {0, 0, placement.width, placement.height});
     return {.areas = mChanged};
 }
 

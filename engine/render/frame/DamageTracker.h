@@ -31,7 +31,8 @@ public:
     static constexpr size_t kMostAreas = 4;
 
     /// Compares the list with the one before, and remembers it. `placement` is where the picture lies in its surface;
-    /// a first list, a new placement or background, or damage to more than half of the picture gives the whole.
+    /// a first list or a new placement or background gives the whole, and damage to more than half of the picture
+    /// one area that is all of it.
     Repaint Take(const DrawList& list, const PixelRect& placement, const Color& background);
     /// The kept picture is lost: the next Take gives the whole.
     void Forget() { mKnown = false; }

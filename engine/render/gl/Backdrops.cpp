@@ -7,7 +7,8 @@ namespace {
 
 /// Around the area that first needs it, so that a pulse or a small move stays inside.
 constexpr int kRegionMargin = 8;
-/// Each backdrop takes memory, and a larger area has more to draw on top anyway.
+/// Each backdrop takes memory, and a larger area has more to draw on top anyway; but the whole picture, which a large
+/// change repaints, is kept too, since what changes then is often a large effect over a still screen.
 constexpr int64_t kLargestRegionShare = 8;
 /// A backdrop that has not served for so many pictures is let go.
 constexpr uint64_t kForgottenAfter = 120;
@@ -90,8 +91,13 @@ void Backdrops::NextFrame() {
 }
 
 Backdrops::Slot* Backdrops::SlotFor(const PixelRect& area, glm::ivec2 picture) {
-    if (area.PixelCount() * kLargestRegionShare > int64_t{picture.x} * picture.y) return nullptr;
-    const auto holds = [&](const Slot& slot) { return slot.picture == picture && Holds(slot.region, area); };
+    const PixelRect all{0, 0, picture.x, picture.y};
+    const bool whole = area == all;
+    if (!whole && area.PixelCount() * kLargestRegionShare > int64_t{picture.x} * picture.y) return nullptr;
+    // The whole picture's slot serves it alone: a small area would be painted as all of its region.
+    const auto holds = [&](const Slot& slot) {
+        return slot.picture == picture && Holds(slot.region, area) && (slot.region == all) == whole;
+    };
     if (const auto found = std::ranges::find_if(mSlots, holds); found != mSlots.end()) return &*found;
     Slot& oldest = *std::ranges::min_element(mSlots, {}, &Slot::lastUse);
     oldest = {.region = Around(area, picture), .picture = picture, .lastUse = mFrame};

@@ -51,15 +51,16 @@ PixelRect Around(int x, int y, int width, int height) {
     return {x - 1, y - 1, width + 2, height + 2};
 }
 
-TEST_F(DamageTrackerTest, AFirstPictureANewPlaceOrBackgroundAndLargeChangesArePaintedWhole) {
+TEST_F(DamageTrackerTest, AFirstPictureANewPlaceOrBackgroundArePaintedWholeAndLargeChangesAsAllOfIt) {
     EXPECT_TRUE(Take(mQuads).whole);
     EXPECT_TRUE(Take(mQuads).IsNothing());
     EXPECT_TRUE(Take(mQuads, Color::White()).whole);
-    EXPECT_TRUE(mTracker.Take(DrawList(), kPicture, Color::White()).whole) << "all of it went away";
+    const Repaint gone = mTracker.Take(DrawList(), kPicture, Color::White());
+    EXPECT_THAT(gone.areas, testing::ElementsAre(kPicture)) << "all of it went away";
 
     Take(mQuads);
     mQuads[0].color = {};
-    EXPECT_TRUE(Take(mQuads).whole) << "the ground changed";
+    EXPECT_EQ(AreasOf(mQuads), std::vector{kPicture}) << "the ground changed: one area, all of the picture";
     mTracker.Forget();
     EXPECT_TRUE(Take(mQuads).whole);
 }

@@ -28,6 +28,15 @@ protected:
 
     static Scribble& AddScribble() { return Node::Create("Scribble").AddComponent<Scribble>(); }
 
+    /// A check, so that a backdrop copied to a wrong place shows.
+    void ShowCheckedCloth() {
+        Bitmap cloth = Square(kGreen, 400);
+        for (int y = 0; y < 400; y += 5) {
+            for (int x = (y / 5) % 2 * 5; x < 400; x += 10) Fill(cloth, {x, y, 5, 5}, kRed);
+        }
+        Show(cloth);
+    }
+
     /// A picture kept from frame to frame, as a window's is, painted in parts; and one painted whole to check it by.
     struct KeptPicture {
         std::shared_ptr<Texture> kept = Texture::MakeRenderTarget(Screen::Width(), Screen::Height());
@@ -113,12 +122,7 @@ TEST_F(RenderingTest, BatchingNeverChangesThePicture) {
 
 TEST_F(RenderingTest, ARingThatPulsesOverAStillTableIsPaintedInPartsAsIfWhole) {
     Camera::Main()->SetBackground(kBlue.ToColor());
-    // A check, so that a backdrop copied to a wrong place shows.
-    Bitmap cloth = Square(kGreen, 400);
-    for (int y = 0; y < 400; y += 5) {
-        for (int x = (y / 5) % 2 * 5; x < 400; x += 10) Fill(cloth, {x, y, 5, 5}, kRed);
-    }
-    Show(cloth);
+    ShowCheckedCloth();
     Show(Square({255, 255, 255, 128}, 120), {0.2f, 0.1f, 0});
     Bitmap ring = Square({255, 200, 0, 160}, 60);
     Fill(ring, {20, 20, 20, 20}, {0, 0, 0, 0});
@@ -132,6 +136,27 @@ TEST_F(RenderingTest, ARingThatPulsesOverAStillTableIsPaintedInPartsAsIfWhole) {
         EXPECT_EQ(picture.Paint(fmt::format("frame {}", frame)).whole, frame == 0);
     }
     EXPECT_GE(device.GetBackdrops().Copies() - copiesBefore, 4) << "the cloth and the plate come from the backdrop";
+}
+
+TEST_F(RenderingTest, ALargeEffectOverAStillScreenIsPaintedOverTheScreensBackdrop) {
+    Camera::Main()->SetBackground(kBlue.ToColor());
+    ShowCheckedCloth();
+    Show(Square({0, 0, 40, 150}, 400));
+    // Rays that turn, over most of the screen.
+    Bitmap rays = Square({255, 255, 255, 0}, 200);
+    for (int x = 0; x < 200; x += 20) Fill(rays, {x, 0, 8, 200}, {255, 220, 0, 120});
+    SpriteRenderer& turning = Show(rays);
+    turning.GetTransform().SetLocalScale(Vec3(6));
+
+    KeptPicture picture;
+    GlDevice& device = Host().display->Gl();
+    const int64_t copiesBefore = device.GetBackdrops().Copies();
+    for (int frame = 0; frame < 8; ++frame) {
+        turning.GetTransform().SetLocalEulerAngles({0, 0, 7.0f * static_cast<float>(frame)});
+        const Repaint repaint = picture.Paint(fmt::format("frame {}", frame));
+        EXPECT_EQ(repaint.whole, frame == 0) << frame;
+    }
+    EXPECT_GE(device.GetBackdrops().Copies() - copiesBefore, 4) << "the cloth and the veil come from the backdrop";
 }
 
 TEST_F(RenderingTest, APictureWhosePixelsChangeInPlaceIsPaintedAgainInParts) {
