@@ -9,6 +9,7 @@
 
 #include "desktop/Machine.h"
 #include "engine/io/TempFolder.h"
+#include "tools/bench/window/FormWalks.h"
 #include "tools/bench/window/Readings.h"
 
 namespace Bench {
@@ -66,9 +67,12 @@ Figures BareFigures() {
 }
 
 /// Each time for a new player.
-Figures GameFigures(const std::string& measurement) {
+Figures GameFigures(const std::string& measurement, std::vector<std::string> details = {}) {
     const Engine::TempFolder data;
-    return FiguresOf({"metered-game", measurement, "--data-dir", data.Path(), "--seed", "1"});
+    std::vector<std::string> command{"metered-game", measurement};
+    command.insert(command.end(), details.begin(), details.end());
+    command.insert(command.end(), {"--data-dir", data.Path(), "--seed", "1"});
+    return FiguresOf(std::move(command));
 }
 
 double MedianOf(std::vector<double> values) {
@@ -119,11 +123,14 @@ void WindowDialogOpens(benchmark::State& state) {
 }
 BENCHMARK(WindowDialogOpens)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Each form of a new player's way left alone; a form that shows nothing moving costs what a still screen does.
+/// Every form of the game left alone, on the walks to them, each in a process of its own for a new player; a form
+/// that shows nothing moving costs what a still screen does.
 void WindowFormsLeftAlone(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
-        for (const auto& [name, value] : GameFigures("forms")) {
-            if (!name.ends_with("_frames") && !name.ends_with("_seconds")) state.counters[name] = value;
+        for (const auto& [walk, steps] : FormWalks()) {
+            for (const auto& [name, value] : GameFigures("forms", {walk})) {
+                if (!name.ends_with("_frames") && !name.ends_with("_seconds")) state.counters[name] = value;
+            }
         }
     }
 }

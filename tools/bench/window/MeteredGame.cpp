@@ -1,10 +1,16 @@
 #include "tools/bench/window/MeteredGame.h"
 
+#include "app/core/Managers.h"
+#include "app/event/EventComponent.h"
 #include "desktop/SystemClock.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/CpuTime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/canvas/ScreenSpace.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/input/Input.h"
+#include "framework/core/KFEventArgs.h"
 #include "game/shell/StartScene.h"
 #include "game/shell/UIFormId.h"
 #include "game/shell/UiManager.h"
@@ -37,7 +43,11 @@ std::string NamesOfOpenForms() {
 
 MeteredGame::MeteredGame(const Desktop::Options& options, Pace pace)
     : mManualClock(pace == Pace::Unbraked ? std::make_shared<ManualClock>(options.now) : nullptr),
-      mGame(options, mManualClock ? std::shared_ptr<Clock>(mManualClock) : std::make_shared<Desktop::SystemClock>()) {}
+      mGame(options, mManualClock ? std::shared_ptr<Clock>(mManualClock) : std::make_shared<Desktop::SystemClock>()) {
+    App::Managers::Get<App::EventComponent>().dispatching.Connect(mListening, [this](const App::EventArgs& args) {
+        if (const auto* event = dynamic_cast<const KF::KFEventArgs*>(&args)) mHeard.insert(event->EventType);
+    });
+}
 
 void MeteredGame::RunFrame() {
     if (!mManualClock) {
@@ -115,8 +125,43 @@ void MeteredGame::WaitFor(std::string_view form) {
     RunUntil([&] { return IsFormOpen(form); }, [this] { RunFrame(); }, kLongestStepSeconds);
 }
 
+void MeteredGame::WaitForClose(std::string_view form) {
+    RunUntil([&] { return !IsFormOpen(form); }, [this] { RunFrame(); }, kLongestStepSeconds);
+}
+
+void MeteredGame::WaitWhileOpen(std::string_view form, double seconds) {
+    const double end = Time::SinceStartup() + seconds;
+    mWaitEnd = end;
+    while (Time::SinceStartup() < end && IsFormOpen(form)) RunFrame();
+    mWaitEnd.reset();
+}
+
 void MeteredGame::PlayUntil(std::string_view form) {
     RunUntil([&] { return IsFormOpen(form); }, [this] { TryTap(Drive::StandIn::NextTap()); });
+}
+
+void MeteredGame::PlayUntil(const std::function<bool()>& isThere) {
+    RunUntil(isThere, [this] { TryTap(Drive::StandIn::NextTap()); });
+}
+
+void MeteredGame::Hear(const std::string& event) {
+    RunUntil([&] { return mHeard.contains(event); }, [this] { RunFrame(); }, kLongestStepSeconds);
+    mHeard.clear();
+}
+
+void MeteredGame::SkipAd() {
+    const auto skip = [] {
+        for (const auto* button : Scene::Current().Root().GetComponentsInChildren<Button>()) {
+            if (button->GetNode().Name() == "SkipBtn") return &button->GetNode();
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    RunUntil([&] { return skip() != nullptr; }, [this] { RunFrame(); }, kLongestStepSeconds);
+    Wait(kSecondsBetweenTaps);
+    Input::Current().Press(ScreenSpace::RectOf(*skip()).Center());
+    RunFrame();
+    Input::Current().Release();
+    RunFrame();
 }
 
 void MeteredGame::WaitForTurn() {

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,18 @@ public:
     void Open(const std::string& form);
     /// Until the form is open; one that does not come within half a minute ends the measurement.
     void WaitFor(std::string_view form);
+    /// Until the form has closed; one that stays half a minute ends the measurement.
+    void WaitForClose(std::string_view form);
+    /// Until the form has closed, or for that long at the most.
+    void WaitWhileOpen(std::string_view form, double seconds);
     /// The stand-in plays until that form is open.
     void PlayUntil(std::string_view form);
+    /// The stand-in plays until it holds.
+    void PlayUntil(const std::function<bool()>& isThere);
+    /// Until the game's bus delivers that event, unless it has since the last event waited for.
+    void Hear(const std::string& event);
+    /// Skips the rewarded ad that the shell shows, as soon as it is shown.
+    void SkipAd();
     /// Until the table waits for the player's card.
     void WaitForTurn();
     /// From the reward of a finished game.
@@ -64,6 +75,9 @@ private:
     std::shared_ptr<Engine::ManualClock> mManualClock;
     Desktop::WindowedGame mGame;
     std::vector<Frame> mFrames;
+    /// The events delivered since the last one waited for.
+    std::set<std::string> mHeard;
+    Engine::Scope mListening;
     /// Of the Wait under way, in seconds since the start.
     std::optional<double> mWaitEnd;
 };

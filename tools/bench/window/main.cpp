@@ -1,7 +1,8 @@
 // Takes one measurement of the game in its window, in a process of its own:
-// metered-game start|game|idle|dialog|levelup|forms|resize [OPTIONS].
+// metered-game start|game|idle|dialog|levelup|forms WALK|resize [OPTIONS].
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 #include <GLES3/gl3.h>
@@ -14,6 +15,7 @@
 #include "engine/time/CpuTime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/graphics/Image.h"
+#include "tools/bench/window/FormWalks.h"
 #include "tools/bench/window/MeteredGame.h"
 #include "tools/bench/window/Readings.h"
 #include "tools/drive/Inspector.h"
@@ -153,125 +155,53 @@ void MeasureLevelUp(const Desktop::Options& options) {
     Readings::Print("head_height", size.y);
 }
 
-/// What the player does on the way to a form, and then to the next.
-struct Tap {
-    std::string path;
-};
-struct Open {
-    std::string form;
-};
-/// Until that form is open.
-struct Expect {
-    std::string form;
-};
-/// A settling moment and a whole period left alone, reported under the name.
-struct LeaveAlone {
-    std::string name;
-};
-/// Until the table waits for the player's card.
-struct AwaitTurn {};
-/// The stand-in plays until that form is open.
-struct PlayUntil {
-    std::string form;
-};
-using Step = std::variant<Tap, Open, Expect, LeaveAlone, AwaitTurn, PlayUntil>;
-
-void Take(MeteredGame& game, const Step& step) {
+/// One step of a walk, on the game that is running now; a restart puts another in its place.
+void Take(const Desktop::Options& options, std::optional<MeteredGame>& game, const Step& step) {
     struct Taker {
-        MeteredGame& game;
-        void operator()(const Tap& tap) const { game.Tap(tap.path); }
-        void operator()(const Open& open) const { game.Open(open.form); }
-        void operator()(const Expect& expect) const { game.WaitFor(expect.form); }
+        const Desktop::Options& options;
+        std::optional<MeteredGame>& game;
+        void operator()(const Tap& tap) const { game->Tap(tap.path); }
+        void operator()(const Open& open) const { game->Open(open.form); }
+        void operator()(const Expect& expect) const { game->WaitFor(expect.form); }
+        void operator()(const Gone& gone) const { game->WaitForClose(gone.form); }
         void operator()(const LeaveAlone& alone) const {
-            game.Wait(kSettlingSeconds);
-            MeasureWaiting(game, alone.name, kHomePeriodSeconds);
+            if (!alone.closesItself) {
+                game->Wait(kSettlingSeconds);
+                MeasureWaiting(*game, alone.name, kHomePeriodSeconds);
+                return;
+            }
+            const double seconds = alone.seconds.value_or(kHomePeriodSeconds);
+            Measure(alone.name, [&] { game->WaitWhileOpen(FormOf(alone.name), seconds); });
         }
-        void operator()(const AwaitTurn&) const { game.WaitForTurn(); }
-        void operator()(const PlayUntil& play) const { game.PlayUntil(play.form); }
+        void operator()(const PlayUntil& play) const { game->PlayUntil(play.form); }
+        void operator()(const PlayTo& play) const { game->PlayUntil(play.isThere); }
+        void operator()(const Hear& hear) const { game->Hear(hear.event); }
+        void operator()(const Pause& pause) const { game->Wait(pause.seconds); }
+        void operator()(const Change& change) const { change.make(); }
+        void operator()(const Restart&) const {
+            // The data folder is the game's alone until it has ended.
+            game.reset();
+            game.emplace(options, MeteredGame::Pace::Real);
+            game->ReachHome();
+        }
+        void operator()(const SkipAd&) const { game->SkipAd(); }
     };
-    std::visit(Taker{game}, step);
+    std::visit(Taker{options, game}, step);
 }
 
-/// Every screen that a new player comes to, each left alone for a whole period of the home screen's light, which
-/// goes on under them: the share of a core and the pixels painted a frame of each, named by form and state.
+/// The walk that `forms` takes, named on the command line.
+std::string sFormWalk;
+
+/// Each form of one walk left alone for a whole period of the home screen's light, which goes on under many of them:
+/// the share of a core and the pixels painted a frame of each, named by form and state.
 void MeasureForms(const Desktop::Options& options) {
-    const std::vector<Step> steps{
-        LeaveAlone{"HomeForm"},
-        Tap{"HomeForm/BtnSetting"},
-        Expect{"SettingForm"},
-        LeaveAlone{"SettingForm"},
-        Tap{"SettingForm/BtnClose"},
-        Tap{"HomeForm/UIHead"},
-        Expect{"HeadForm"},
-        LeaveAlone{"HeadForm"},
-        Tap{"HeadForm/BtnClose"},
-        Tap{"HomeForm/Name"},
-        Expect{"NameForm"},
-        LeaveAlone{"NameForm"},
-        Tap{"NameForm/CloseButton"},
-        Tap{"HomeForm/BtnBonus"},
-        Expect{"BonusForm"},
-        LeaveAlone{"BonusForm"},
-        Tap{"BonusForm/CloseButton"},
-        Tap{"HomeForm/BtnMission"},
-        Expect{"MissionForm"},
-        LeaveAlone{"MissionForm"},
-        Tap{"MissionForm/Permanent/TagButton"},
-        LeaveAlone{"MissionForm-career"},
-        Tap{"MissionForm/BtnClose"},
-        Tap{"HomeForm/BtnRoulette"},
-        Expect{"RouletteForm"},
-        LeaveAlone{"RouletteForm"},
-        Tap{"RouletteForm/CloseButton"},
-        Tap{"HomeForm/BtnShop"},
-        Expect{"BigShopForm"},
-        LeaveAlone{"BigShopForm-tables"},
-        Tap{"BigShopForm/1/ViewButton"},
-        Expect{"ShopPreviewForm"},
-        LeaveAlone{"ShopPreviewForm"},
-        Tap{"ShopPreviewForm/CloseBtn"},
-        Tap{"BigShopForm/TabButton2"},
-        LeaveAlone{"BigShopForm-backs"},
-        Tap{"BigShopForm/TabButton3"},
-        LeaveAlone{"BigShopForm-features"},
-        Tap{"BigShopForm/CloseButton"},
-        Open{"ShopForm"},
-        LeaveAlone{"ShopForm"},
-        Tap{"ShopForm/Tab4"},
-        LeaveAlone{"ShopForm-4"},
-        Tap{"ShopForm/BtnClose"},
-        Tap{"HomeForm/BtnOnline"},
-        Expect{"RoomForm"},
-        LeaveAlone{"RoomForm"},
-        Tap{"RoomForm/CloseButton"},
-        Tap{"HomeForm/BtnLocal"},
-        Expect{"GameBidForm"},
-        LeaveAlone{"GameBidForm"},
-        Tap{"GameBidForm/BtnConfirm"},
-        AwaitTurn{},
-        LeaveAlone{"GameForm"},
-        Tap{"GameForm/BtnSetting"},
-        Expect{"GameSettingForm"},
-        LeaveAlone{"GameSettingForm"},
-        Tap{"GameSettingForm/BtnHome"},
-        Expect{"ConfirmForm"},
-        LeaveAlone{"ConfirmForm"},
-        Tap{"ConfirmForm/BtnNo"},
-        Tap{"GameSettingForm/BtnClose"},
-        Tap{"GameForm/Button_Fortune"},
-        Expect{"FortuneForm"},
-        LeaveAlone{"FortuneForm"},
-        Tap{"FortuneForm/Button_Close"},
-        Tap{"GameForm/BtnRecord"},
-        Expect{"RecordBuyForm"},
-        LeaveAlone{"RecordBuyForm"},
-        Tap{"RecordBuyForm/BtnClose"},
-        PlayUntil{"GameRoundResultForm"},
-        LeaveAlone{"GameRoundResultForm"},
-    };
-    MeteredGame game(options, MeteredGame::Pace::Real);
-    game.ReachHome();
-    for (const Step& step : steps) Take(game, step);
+    const FormWalk& walk = FormWalks().at(sFormWalk);
+    Desktop::Options walkOptions = options;
+    if (!walk.config.empty()) walkOptions.config = Desktop::SceneConfig::Parse(walk.config);
+    std::optional<MeteredGame> game;
+    game.emplace(walkOptions, MeteredGame::Pace::Real);
+    game->ReachHome();
+    for (const Step& step : walk.steps) Take(walkOptions, game, step);
 }
 
 /// Resident memory at home at the window's first size, at twice its width and height, and back at the first: now,
@@ -305,9 +235,16 @@ int main(int argc, char** argv) {
         {"start", Bench::MeasureStart},   {"game", Bench::MeasureGame},       {"idle", Bench::MeasureIdle},
         {"dialog", Bench::MeasureDialog}, {"levelup", Bench::MeasureLevelUp}, {"forms", Bench::MeasureForms},
         {"resize", Bench::MeasureResize}};
-    if (argc < 2 || !measurements.contains(argv[1])) {
-        fmt::print(stderr, "Usage: metered-game start|game|idle|dialog|levelup|forms|resize [the game's options]\n");
+    const bool isForms = argc >= 2 && argv[1] == std::string_view("forms");
+    if (argc < 2 || !measurements.contains(argv[1]) ||
+        (isForms && (argc < 3 || !Bench::FormWalks().contains(argv[2])))) {
+        std::string walks;
+        for (const auto& [name, walk] : Bench::FormWalks()) walks += (walks.empty() ? "" : "|") + name;
+        fmt::print(stderr, "Usage: metered-game start|game|idle|dialog|levelup|forms {}|resize [the game's options]\n",
+                   walks);
         return 2;
     }
-    return Desktop::RunProgram(Desktop::Program::Game, {argv + 2, argv + argc}, measurements.at(argv[1]));
+    if (isForms) Bench::sFormWalk = argv[2];
+    const int firstOption = isForms ? 3 : 2;
+    return Desktop::RunProgram(Desktop::Program::Game, {argv + firstOption, argv + argc}, measurements.at(argv[1]));
 }
