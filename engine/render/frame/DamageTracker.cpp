@@ -129,12 +129,9 @@ Repaint DamageTracker::Take(const DrawList& list, const PixelRect& placement, co
     std::swap(mShown, mNext);
     if (!known) return {.whole = true};
 
+    // However much changed, it is painted over what the picture holds: what lies still under a large change may
+    // come from a backdrop.
     Merge(mChanged);
-    int64_t changed = 0;
-    for (const PixelRect& area : mChanged) changed += area.PixelCount();
-    // One pass paints it all then, still over what the picture holds: what lies still at the bottom of it may have
-    // been kept aside.
-    if (2 * changed > placement.PixelCount()) mChanged.assign(1, {0, 0, placement.width, placement.height});
     return {.areas = mChanged};
 }
 

@@ -31,8 +31,7 @@ public:
     static constexpr size_t kMostAreas = 4;
 
     /// Compares the list with the one before, and remembers it. `placement` is where the picture lies in its surface;
-    /// a first list or a new placement or background gives the whole, and damage to more than half of the picture
-    /// one area that is all of it.
+    /// a first list or a new placement or background gives the whole.
     Repaint Take(const DrawList& list, const PixelRect& placement, const Color& background);
     /// The kept picture is lost: the next Take gives the whole.
     void Forget() { mKnown = false; }

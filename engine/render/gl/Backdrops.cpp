@@ -7,9 +7,9 @@ namespace {
 
 /// Around the area that first needs it, so that a pulse or a small move stays inside.
 constexpr int kRegionMargin = 8;
-/// Each backdrop takes memory, and a larger area has more to draw on top anyway; but the whole picture, which a large
-/// change repaints, is kept too, since what changes then is often a large effect over a still screen.
-constexpr int64_t kLargestRegionShare = 8;
+/// A backdrop serves areas within it down to this share of it; a small change in a large region would draw all of
+/// the region again whenever the backdrop is made.
+constexpr int64_t kMostRegionToArea = 4;
 /// A backdrop that has not served for so many pictures is let go.
 constexpr uint64_t kForgottenAfter = 120;
 /// A backdrop that served for fewer than so many pictures is not made again as soon.
@@ -45,11 +45,10 @@ Rect ClipRectOf(const PixelRect& area, glm::ivec2 picture) {
 
 Backdrops::Choice Backdrops::Choose(const DrawList& list, const PixelRect& area, glm::ivec2 picture,
                                     const Color& background) {
-    Slot* const slot = SlotFor(area, picture);
-    Choice choice{.region = slot ? slot->region : area};
+    Slot& slot = SlotFor(area, picture);
+    Choice choice{.region = slot.region};
     choice.covered = list.PiecesIn(ClipRectOf(choice.region, picture), mPlaces);
     choice.places = mPlaces;
-    if (!slot) return choice;
 
     mSequence.clear();
     if (!choice.covered) mSequence.push_back(SignatureOf(background));
@@ -59,49 +58,52 @@ Backdrops::Choice Backdrops::Choose(const DrawList& list, const PixelRect& area,
         return start.size() <= mSequence.size() && std::ranges::equal(start, std::span(mSequence).first(start.size()));
     };
 
-    choice.slot = static_cast<size_t>(slot - mSlots.data());
-    if (!slot->kept.empty() && startsWith(slot->kept)) {
+    choice.slot = static_cast<size_t>(&slot - mSlots.data());
+    if (!slot.kept.empty() && startsWith(slot.kept)) {
         choice.use = Use::Copy;
-        choice.firstAbove = slot->kept.size() - cleared;
+        choice.firstAbove = slot.kept.size() - cleared;
         ++mCopies;
     } else {
-        if (!slot->kept.empty() && mFrame < slot->madeAt + kRestAfterShortUse) {
-            slot->restUntil = mFrame + kRestAfterShortUse;
+        if (!slot.kept.empty() && mFrame < slot.madeAt + kRestAfterShortUse) {
+            slot.restUntil = mFrame + kRestAfterShortUse;
         }
-        slot->kept.clear();
+        slot.kept.clear();
         // What stayed since the last picture is likely to stay on.
-        const auto same = static_cast<size_t>(std::ranges::mismatch(mSequence, slot->seen).in1 - mSequence.begin());
-        if (same > cleared && mFrame >= slot->restUntil) {
+        const auto same = static_cast<size_t>(std::ranges::mismatch(mSequence, slot.seen).in1 - mSequence.begin());
+        if (same > cleared && mFrame >= slot.restUntil) {
             choice.use = Use::Make;
             choice.firstAbove = same - cleared;
-            slot->kept.assign(mSequence.begin(), mSequence.begin() + static_cast<ptrdiff_t>(same));
-            slot->madeAt = mFrame;
+            slot.kept.assign(mSequence.begin(), mSequence.begin() + static_cast<ptrdiff_t>(same));
+            slot.madeAt = mFrame;
         }
     }
-    slot->seen = mSequence;
-    slot->lastUse = mFrame;
+    slot.seen = mSequence;
+    slot.lastUse = mFrame;
     return choice;
 }
 
-void Backdrops::NextFrame() {
+int64_t Backdrops::NextFrame(glm::ivec2 picture) {
     ++mFrame;
+    int64_t letGo = 0;
     for (Slot& slot : mSlots) {
-        if (slot.lastUse + kForgottenAfter < mFrame) slot = {};
+        // A size that will not come back soon.
+        if (slot.lastUse + kForgottenAfter >= mFrame && slot.picture == picture) continue;
+        if (slot.texture) letGo += int64_t{slot.textureSize.x} * slot.textureSize.y;
+        slot = {};
     }
+    return letGo;
 }
 
-Backdrops::Slot* Backdrops::SlotFor(const PixelRect& area, glm::ivec2 picture) {
-    const PixelRect all{0, 0, picture.x, picture.y};
-    const bool whole = area == all;
-    if (!whole && area.PixelCount() * kLargestRegionShare > int64_t{picture.x} * picture.y) return nullptr;
-    // The whole picture's slot serves it alone: a small area would be painted as all of its region.
+Backdrops::Slot& Backdrops::SlotFor(const PixelRect& area, glm::ivec2 picture) {
+    const int64_t smallest = area.PixelCount() * kMostRegionToArea;
     const auto holds = [&](const Slot& slot) {
-        return slot.picture == picture && Holds(slot.region, area) && (slot.region == all) == whole;
+        return Holds(slot.region, area) &&
+               (slot.region.PixelCount() <= smallest || slot.region == Around(area, picture));
     };
-    if (const auto found = std::ranges::find_if(mSlots, holds); found != mSlots.end()) return &*found;
+    if (const auto found = std::ranges::find_if(mSlots, holds); found != mSlots.end()) return *found;
     Slot& oldest = *std::ranges::min_element(mSlots, {}, &Slot::lastUse);
     oldest = {.region = Around(area, picture), .picture = picture, .lastUse = mFrame};
-    return &oldest;
+    return oldest;
 }
 
 }  // namespace Engine

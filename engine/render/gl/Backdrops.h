@@ -60,15 +60,15 @@ public:
     /// How to repaint an area of a picture of that size, from the list; the slot it names is filled as it says.
     Choice Choose(const DrawList& list, const PixelRect& area, glm::ivec2 picture, const Color& background);
     Slot& SlotAt(size_t slot) { return mSlots[slot]; }
-    /// Starts the choices for the next picture, and lets the backdrops go that have not served for a while.
-    void NextFrame();
+    /// Starts the choices for the next picture, of that size, and lets the backdrops go that have not served for a
+    /// while or are of another size. Tells how many of their pixels went.
+    int64_t NextFrame(glm::ivec2 picture);
     /// How many times a backdrop was copied back instead of drawing what it holds.
     int64_t Copies() const { return mCopies; }
 
 private:
-    /// The slot whose region holds the area, or else the one least recently used, given a region around it. Null
-    /// for an area too large to keep.
-    Slot* SlotFor(const PixelRect& area, glm::ivec2 picture);
+    /// The slot whose region holds the area, or else the one least recently used, given a region around it.
+    Slot& SlotFor(const PixelRect& area, glm::ivec2 picture);
 
     std::array<Slot, 4> mSlots;
     std::vector<int> mPlaces;

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
@@ -117,7 +118,12 @@ void GlDevice::Draw(const DrawList& list) {
 }
 
 void GlDevice::Draw(const DrawList& list, std::span<const PixelRect> areas, const Color& background) {
-    mBackdrops.NextFrame();
+    constexpr int64_t kPixelsWorthReturning = 1 << 18;
+    if (mBackdrops.NextFrame({mViewport.width, mViewport.height}) >= kPixelsWorthReturning) {
+        // Those of a larger window were large.
+        EmptyTrash();
+        ReturnFreedMemory();
+    }
     mParts.Clear();
     mSteps.clear();
     for (const PixelRect& area : areas) PlanRepaint(list, area, background);

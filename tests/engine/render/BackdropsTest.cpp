@@ -21,7 +21,7 @@ protected:
         Add({100, 40, 56, 48}, plate);
         Add({110 - ring, 50 - ring, 36 + 2 * ring, 28 + 2 * ring}, {255, 220, 120, 200});
         mList.Finish();
-        mBackdrops.NextFrame();
+        mBackdrops.NextFrame(kTable);
         return mBackdrops.Choose(mList, area, kTable, background);
     }
 
@@ -63,8 +63,20 @@ TEST_F(BackdropsTest, ABackdropServesOnlyWhileWhatItHoldsIsDrawnTheSame) {
     EXPECT_NE(Repaint(ring, 4, {255, 255, 255, 127}).use, Backdrops::Use::Copy) << "the plate changed";
     EXPECT_EQ(Repaint(ring, 5, {255, 255, 255, 127}).use, Backdrops::Use::None)
         << "a backdrop that served so briefly is not made again at once";
+}
 
-    EXPECT_EQ(Repaint({0, 0, 256, 64}, 1).use, Backdrops::Use::None) << "too large to keep";
+TEST_F(BackdropsTest, ALargeAreaIsKeptTooButServesNoSmallOneWithinIt) {
+    // Most of the table, around the plate and the ring.
+    const PixelRect large{20, 10, 216, 108};
+    Repaint(large, 1);
+    const Backdrops::Choice made = Repaint(large, 2);
+    EXPECT_EQ(made.use, Backdrops::Use::Make);
+    EXPECT_EQ(made.firstAbove, 2u);
+    EXPECT_EQ(Repaint(large, 3).use, Backdrops::Use::Copy);
+
+    const Backdrops::Choice small = Repaint({105, 45, 46, 38}, 4);
+    EXPECT_NE(small.slot, made.slot);
+    EXPECT_EQ(small.region, (PixelRect{97, 37, 62, 54}));
 }
 
 TEST_F(BackdropsTest, ARegionThatNothingCoversStartsWithItsBackground) {
@@ -77,7 +89,7 @@ TEST_F(BackdropsTest, ARegionThatNothingCoversStartsWithItsBackground) {
         Add({100, 40, 56, 48}, {255, 255, 255, 128});
         Add({110 - ring, 50 - ring, 36 + 2 * ring, 28 + 2 * ring}, {255, 220, 120, 200});
         mList.Finish();
-        mBackdrops.NextFrame();
+        mBackdrops.NextFrame(kTable);
         return mBackdrops.Choose(mList, {105, 45, 46, 38}, kTable, background);
     };
     repaint(1, Color::Black());

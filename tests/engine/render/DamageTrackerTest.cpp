@@ -51,7 +51,7 @@ PixelRect Around(int x, int y, int width, int height) {
     return {x - 1, y - 1, width + 2, height + 2};
 }
 
-TEST_F(DamageTrackerTest, AFirstPictureANewPlaceOrBackgroundArePaintedWholeAndLargeChangesAsAllOfIt) {
+TEST_F(DamageTrackerTest, AFirstPictureANewPlaceOrBackgroundArePaintedWholeAndLargeChangesInParts) {
     EXPECT_TRUE(Take(mQuads).whole);
     EXPECT_TRUE(Take(mQuads).IsNothing());
     EXPECT_TRUE(Take(mQuads, Color::White()).whole);
@@ -60,7 +60,10 @@ TEST_F(DamageTrackerTest, AFirstPictureANewPlaceOrBackgroundArePaintedWholeAndLa
 
     Take(mQuads);
     mQuads[0].color = {};
-    EXPECT_EQ(AreasOf(mQuads), std::vector{kPicture}) << "the ground changed: one area, all of the picture";
+    const Repaint ground = Take(mQuads);
+    EXPECT_FALSE(ground.whole) << "the ground changed, but what stays over it may be kept";
+    EXPECT_FALSE(ground.areas.empty());
+    EXPECT_LE(ground.areas.size(), DamageTracker::kMostAreas);
     mTracker.Forget();
     EXPECT_TRUE(Take(mQuads).whole);
 }
