@@ -61,7 +61,9 @@ void CommandService::AddExecuteCommand(const std::shared_ptr<NetData>& netData) 
 }
 
 void CommandService::AddExecuteCommand(std::string data) {
-    if (!data.empty()) mCommands.push_back(std::move(data));
+    if (data.empty()) return;
+    mCommands.push_back(std::move(data));
+    mTick.Resume();
 }
 
 std::string CommandService::GetKey(const NetData& httpData) {
@@ -78,6 +80,7 @@ bool CommandService::CheckCommand(const std::shared_ptr<NetData>& httpData) {
     }
     mCommandList.erase(key);
     mCommandList[key] = httpData;
+    mTick.Resume();
     return true;
 }
 
@@ -129,6 +132,8 @@ void CommandService::ExecuteCommand() {
         if (auto netData = GetNetDateFromList(text)) Complete(std::move(netData));
     }
     CommandCheckAll();
+    // With nothing to answer or to wait for, the tick asks for no frames until something comes.
+    if (mCommands.empty() && mCommandList.empty()) mTick.Pause();
 }
 
 void CommandService::CommandCheckAll() {

@@ -48,6 +48,7 @@ private:
 
     std::vector<std::string> mCommands;
     Engine::OrderedMap<std::string, std::shared_ptr<NetData>> mCommandList;
+    /// Paused while there is nothing to answer or to wait for, so that an idle service asks for no frames.
     Engine::Timer mTick;
 };
 

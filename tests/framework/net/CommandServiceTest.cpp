@@ -1,3 +1,4 @@
+#include "engine/time/FrameDemand.h"
 #include "framework/core/KFConfigComponent.h"
 #include "framework/core/data/KFValue.h"
 #include "framework/core/text/StringUtils.h"
@@ -171,6 +172,23 @@ TEST_F(CommandServiceTest, DuplicatesAreRefusedAndOverdueEnvelopesFailOneATick) 
     EXPECT_THAT(mEnds, ElementsAre("second -404"));
     Step();
     EXPECT_THAT(mEnds, ElementsAre("second -404", "time -404"));
+}
+
+TEST_F(CommandServiceTest, TheTickAsksForFramesOnlyWhileSomethingIsPending) {
+    using Engine::FrameDemand::kLongestQuiet;
+    const auto quiet = [] { return Engine::FrameDemand::QuietSecondsUnseen(kLongestQuiet); };
+    Step();
+    Step();
+    EXPECT_GT(quiet(), kLongestQuiet / 2) << "nothing to answer or to wait for";
+
+    Pending("time");
+    Step();
+    EXPECT_LT(quiet(), 0.02) << "an envelope waits for its answer, or its time-out";
+    mClock->Advance(std::chrono::seconds(30));
+    Step();
+    EXPECT_THAT(mEnds, ElementsAre("time -404"));
+    Step();
+    EXPECT_GT(quiet(), kLongestQuiet / 2) << "it failed, and nothing is left";
 }
 
 TEST_F(CommandServiceTest, RawCustomAndRestRequestsGoOutAsAsked) {
